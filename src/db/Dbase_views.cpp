@@ -147,15 +147,16 @@ void m_DataBase::SortServiceView(int first, int last) {
 void m_DataBase::SortPartition(int first, int last, bool ascending) {
   const int key = m_view.serviceSort;
   auto cmp = [&](int a, int b) { return ascending ? CompareServices(a, b, key) : -CompareServices(a, b, key); };
-  int* v = m_serviceView - 1;  // 1-based positions
-  const int pivot = v[(first + last) / 2];
+  // Positions are 1-based; index the array instead of forming a pointer before its start.
+  auto v = [this](int position) -> int& { return m_serviceView[position - 1]; };
+  const int pivot = v((first + last) / 2);
   int i = first;
   int j = last;
   while (i <= j) {
-    while (i <= last && cmp(v[i], pivot) < 0) ++i;
-    while (j >= first && cmp(v[j], pivot) > 0) --j;
+    while (i <= last && cmp(v(i), pivot) < 0) ++i;
+    while (j >= first && cmp(v(j), pivot) > 0) --j;
     if (i <= j) {
-      if (i != j && cmp(v[i], v[j]) != 0) std::swap(v[i], v[j]);
+      if (i != j && cmp(v(i), v(j)) != 0) std::swap(v(i), v(j));
       ++i;
       --j;
     }
