@@ -2,7 +2,6 @@
 // `dump --json`, HTML as a table.
 #include <gtest/gtest.h>
 
-// Before the Qt headers, whose "slots" keyword the generated-file helpers use as a name.
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
