@@ -12,12 +12,10 @@ namespace {
 
 // Two records in the same slot describe the same service when they agree on its identity on the
 // carrier (service ID and transponder) or on its name and type.
-bool AgreeOnIdentity(const m_DataBase& a, const m_DataBase& b, int slot) {
-  if (a.GetServiceDelivery(slot) != b.GetServiceDelivery(slot)) return false;
-  const bool sameCarrier = a.GetServiceIdText(slot) == b.GetServiceIdText(slot) &&
-                           a.GetServiceTransponder(slot) == b.GetServiceTransponder(slot);
-  const bool sameName = FoldName(a.GetServiceName(slot)) == FoldName(b.GetServiceName(slot)) &&
-                        a.GetServiceType(slot) == b.GetServiceType(slot);
+bool AgreeOnIdentity(const ServiceFacts& a, const ServiceFacts& b) {
+  if (a.delivery != b.delivery) return false;
+  const bool sameCarrier = a.serviceId == b.serviceId && a.transponder == b.transponder;
+  const bool sameName = FoldName(a.name) == FoldName(b.name) && a.type == b.type;
   return sameCarrier || sameName;
 }
 
@@ -144,13 +142,16 @@ DiffItem& DiffContext::Add(DiffSection section, DiffAction action, const std::st
 void PairDiffServices(DiffContext& c) {
   c.pairing = EmptyPairing(c.servicesA.size(), c.servicesB.size());
   for (size_t i = 0; i < c.servicesA.size(); ++i) {
-    const int slot = c.servicesA[i].slot;
-    const int j = c.indexB[static_cast<size_t>(slot)];
-    if (j < 0 || !AgreeOnIdentity(c.a, c.b, slot)) continue;
+    const int j = c.indexB[static_cast<size_t>(c.servicesA[i].slot)];
+    if (j < 0 || !AgreeOnIdentity(c.servicesA[i], c.servicesB[static_cast<size_t>(j)])) continue;
     c.pairing.targetOf[i] = j;
     c.pairing.by[i] = MatchedBy::Slot;
     c.pairing.referenceOf[static_cast<size_t>(j)] = static_cast<int>(i);
   }
+  const auto unpaired = [](const std::vector<int>& v) {
+    return std::find(v.begin(), v.end(), -1) != v.end();
+  };
+  if (!unpaired(c.pairing.targetOf) || !unpaired(c.pairing.referenceOf)) return;
   std::vector<MatchKey> keysA, keysB;
   for (const ServiceFacts& f : c.servicesA) keysA.push_back(KeyOf(f));
   for (const ServiceFacts& f : c.servicesB) keysB.push_back(KeyOf(f));
