@@ -9,6 +9,7 @@
 
 #include "ListFixtures.h"
 #include "db/RecordLatin1.h"
+#include "lists/Csv.h"
 #include "lists/DatabaseJson.h"
 #include "lists/ServiceExport.h"
 
@@ -140,6 +141,28 @@ TEST(Export, HtmlIsOneEscapedTableRowPerService) {
   EXPECT_NE(html.find("<td>Comma, &quot;Quote&quot;</td>"), std::string::npos);
   EXPECT_NE(html.find("Break &lt;b&gt;</td>"), std::string::npos);
   EXPECT_EQ(html.find("<b>"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Export, ListReaderTakesBackWhatTheWriterWrites) {
+  const std::vector<lists::CsvRow> rows = {
+      {"position", "name", "favorites"},
+      {"1", "Comma, \"Quote\"", ""},
+      {"2", "Line\r\nBreak", "1:News; 3:Sports"},
+      {"3", "", "\"\""},
+  };
+  std::string text;
+  for (const auto& row : rows) text += lists::CsvRecord(row);
+  std::vector<lists::CsvRow> back;
+  std::string error;
+  ASSERT_TRUE(lists::ParseCsv(text, back, error)) << error;
+  EXPECT_EQ(back, rows);
+  // Bare line feeds end records too, and a last record may lack its line break.
+  ASSERT_TRUE(lists::ParseCsv("a,b\n1,2", back, error));
+  EXPECT_EQ(back, (std::vector<lists::CsvRow>{{"a", "b"}, {"1", "2"}}));
 }
 
 }  // namespace
