@@ -1,38 +1,16 @@
 // apply-order, duplicates, export and diff run as a user runs them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 
 #include "../lists/ListFixtures.h"
+#include "CliRun.h"
 #include "TestSupport.h"
 #include "app/DocumentIO.h"
 
 namespace {
 
 using namespace listfixtures;
-
-struct CliRun {
-  int code;
-  std::string out;
-};
-
-CliRun Cli(const std::string& args) {
-  const std::string cmd = std::string(TORVANE_CLI) + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  CliRun r{-1, {}};
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  const int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-std::string Q(const std::string& path) { return "'" + path + "'"; }
 
 bool Has(const CliRun& r, const std::string& text) { return r.out.find(text) != std::string::npos; }
 
@@ -52,7 +30,11 @@ TEST(CliLists, ApplyOrderTakesTheReferenceOrder) {
   const std::string demo = Demo(dir);
   auto db = listfixtures::Demo();
   SetOrder(*db, Shuffled(db->ServiceOrder(), 3));
-  Save(*db, dir + "/shuffled.dld");
+  // An entry of the system settings refers to a service the name list below does not keep.
+  const int goes = db->ServiceOrder()[0];
+  ASSERT_NE(db->GetServiceName(goes), "ZDF HD");
+  ASSERT_TRUE(db->SetServiceLinkedService(2, goes));
+  Save(*db, dir + "/shuffled.dld", true);
 
   const CliRun byId =
       Cli("apply-order " + Q(dir + "/shuffled.dld") + " " + Q(demo) + " " + Q(dir + "/out.dld"));
@@ -68,6 +50,10 @@ TEST(CliLists, ApplyOrderTakesTheReferenceOrder) {
   EXPECT_TRUE(Has(byName, "matched by name: 1\nnot found: 1\n  No Such Channel\n")) << byName.out;
   EXPECT_TRUE(Has(Cli("info " + Q(dir + "/named.dld")), "services: 1 ")) << byName.out;
   EXPECT_TRUE(Has(Cli("verify " + Q(dir + "/named.dld")), "0 errors"));
+  // The cleared entry reached the file: it does not point at a freed (and reusable) slot.
+  auto named = std::make_unique<m_DataBase>();
+  ASSERT_TRUE(LoadDldFile(*named, dir + "/named.dld", "").ok);
+  EXPECT_EQ(named->GetServiceLinkedService(2), 0xFFFF);
 
   const CliRun missing = Cli("apply-order " + Q(demo) + " " + Q(dir + "/none.txt") + " " + Q(dir + "/x.dld"));
   EXPECT_EQ(missing.code, 2);
