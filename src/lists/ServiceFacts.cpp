@@ -64,6 +64,7 @@ ServiceFacts FactsOf(const m_DataBase& db, int slot, int position) {
 
 std::vector<ServiceFacts> ServicesInOrder(const m_DataBase& db) {
   std::vector<ServiceFacts> out;
+  out.reserve(static_cast<size_t>(db.GetUsedServiceCount()));
   std::vector<bool> listed(dblayout::kServiceCount, false);
   for (int s : db.ServiceOrder()) {
     listed[static_cast<size_t>(s)] = true;
