@@ -6,9 +6,9 @@
 #include "app/DocumentIO.h"
 #include "cli/CliFiles.h"
 #include "cli/Commands.h"
-#include "cli/DumpJson.h"
 #include "db/M_database.h"
 #include "files/PartitionMaps.h"
+#include "lists/DatabaseJson.h"
 
 namespace {
 

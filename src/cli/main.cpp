@@ -20,6 +20,11 @@ const Command kCommands[] = {
     {"resave", CmdResave, "resave IN.dld OUT.dld"},
     {"optimize", CmdOptimize, "optimize FILE OUT [--no-unused] [--no-multiple] [--satellite SLOT] ..."},
     {"import", CmdImport, "import FILE.dld SATCODX.sdx OUT.dld [--replace] [--tolerance MHZ] [--no-new] ..."},
+    {"apply-order", CmdApplyOrder,
+     "apply-order FILE.dld REFERENCE OUT.dld [--delete-unmatched] [--favorites] [--flags]"},
+    {"duplicates", CmdDuplicates, "duplicates FILE.dld [--delete OUT.dld [--names]]"},
+    {"export", CmdExport, "export FILE.dld --format csv|json|html OUT"},
+    {"diff", CmdDiff, "diff A.dld B.dld [--json]"},
     {"download", CmdDownload, "download --port DEVICE FILE"},
     {"upload", CmdUpload, "upload --port DEVICE --kind data|default OUT.dld"},
 };

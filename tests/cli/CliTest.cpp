@@ -12,32 +12,13 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "CliRun.h"
 #include "TestSupport.h"
 #include "app/DocumentIO.h"
 #include "db/M_database.h"
 #include "files/Bytes.h"
 
 namespace {
-
-struct CliRun {
-  int code;
-  std::string out;
-};
-
-CliRun Cli(const std::string& args) {
-  const std::string cmd = std::string(TORVANE_CLI) + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  CliRun r{-1, {}};
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  const int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-std::string Q(const std::string& path) { return "'" + path + "'"; }
 
 // The database block a file holds, as the editor extracts it.
 std::vector<uint8_t> Block(const std::string& path) {
