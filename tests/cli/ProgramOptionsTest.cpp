@@ -42,12 +42,14 @@ ProcessRun Start(const std::string& program, const std::vector<std::string>& arg
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// A program, its arguments and a part of what it must say.
+struct Row {
+  const char* program;
+  std::vector<std::string> args;
+  const char* says;
+};
+
 TEST(ProgramOptions, HelpAndVersionAnswerOnStandardOutput) {
-  struct Row {
-    const char* program;
-    std::vector<std::string> args;
-    const char* says;
-  };
   const Row rows[] = {
       {TORVANE_WINDOW, {"--help"}, "Usage: torvane [OPTION]... [FILE.dld]"},
       {TORVANE_WINDOW, {"-h"}, "-v, --version"},
@@ -69,11 +71,6 @@ TEST(ProgramOptions, HelpAndVersionAnswerOnStandardOutput) {
 }
 
 TEST(ProgramOptions, BadUsageExitsWithTwoAndTheUsage) {
-  struct Row {
-    const char* program;
-    std::vector<std::string> args;
-    const char* says;
-  };
   const Row rows[] = {
       {TORVANE_WINDOW, {"--frobnicate"}, "torvane: unknown option '--frobnicate'"},
       {TORVANE_WINDOW, {"-x", "demo.dld"}, "torvane: unknown option '-x'"},
