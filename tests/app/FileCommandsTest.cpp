@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "BadFiles.h"
 #include "TestSupport.h"
 #include "app/DocumentIO.h"
 #include "app/FileCommands.h"
+#include "app/MessageCatalogue.h"
 #include "app/OptionValues.h"
 #include "app/RecentFiles.h"
 #include "app/SampleFile.h"
@@ -70,6 +72,11 @@ protected:
     auto texts = host->dialogs.MessageTexts();
     return texts.empty() ? std::string() : texts.back();
   }
+  // The catalogue text of the last notice; the reason on its second line is left out.
+  std::string LastCatalogueText() const {
+    const std::string text = LastMessage();
+    return text.substr(0, text.find('\n'));
+  }
 
   std::string dir, dataFile, defaultFile;
   std::unique_ptr<FakeHost> host;
@@ -93,7 +100,7 @@ TEST_F(FileCommandsTest, RefusedKindKeepsTheOpenDocument) {
   OpenData(dataFile);
   host->doc.dataModified = true;
   OpenData(defaultFile);
-  EXPECT_EQ(LastMessage(), "Open File Error: partition number wrong!");
+  EXPECT_EQ(LastCatalogueText(), "Open File Error: partition number wrong!");
   EXPECT_TRUE(host->doc.databaseLoaded);
   EXPECT_TRUE(host->doc.dataModified);
   EXPECT_EQ(host->doc.documentPath, dataFile);
@@ -124,7 +131,7 @@ TEST_F(FileCommandsTest, ReopenOfAMissingFileDropsItFromTheList) {
   ASSERT_EQ(ReadRecentFiles(host->settings).front(), gone);
 
   commands.Reopen(*host, gone);
-  EXPECT_EQ(LastMessage(), "Open File Error: file not exist!");
+  EXPECT_EQ(LastCatalogueText(), "Open File Error: file not exist!");
   const auto entries = ReadRecentFiles(host->settings);
   EXPECT_EQ(entries, std::vector<std::string>{dataFile});
 }
@@ -142,9 +149,26 @@ TEST_F(FileCommandsTest, CorruptFileLeavesNoDocument) {
   testsupport::WriteFile(broken, bytes);
   OpenData(dataFile);
   OpenData(broken);
-  EXPECT_EQ(LastMessage(), "Open File Error: create temp File error!");
+  EXPECT_EQ(LastCatalogueText(), "Open File Error: create temp File error!");
   EXPECT_FALSE(host->doc.databaseLoaded);
   EXPECT_EQ(host->db->GetUsedServiceCount(), 0);
+}
+
+// Open and Reopen show the catalogue text and, on a second line, why the file cannot be opened.
+TEST_F(FileCommandsTest, UnopenableFilesSayWhy) {
+  for (const badfiles::Case& c : badfiles::Make(testsupport::TempDir())) {
+    SCOPED_TRACE(c.name);
+    const std::string notice = GetMessageText(static_cast<uint16_t>(c.messageCode)) + "\n" + c.reason;
+    host->dialogs.paths.push_back(c.path);
+    commands.Open(*host, c.command == KindWanted::Default ? OpenCommand::Default : OpenCommand::Data);
+    EXPECT_EQ(LastMessage(), notice);
+    EXPECT_FALSE(host->doc.databaseLoaded);
+
+    commands.Reopen(*host, c.path);
+    EXPECT_EQ(host->doc.databaseLoaded, c.onlyTheCommandIsWrong);
+    if (!c.onlyTheCommandIsWrong) EXPECT_EQ(LastMessage(), notice);
+    host->doc.databaseLoaded = false;
+  }
 }
 
 TEST_F(FileCommandsTest, SaveToDefaultAsksBeforeCoveringAFile) {

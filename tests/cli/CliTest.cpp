@@ -1,20 +1,22 @@
 // torvane-cli run as a user runs it: generated files of every profile and kind go through
 // info, verify, dump and resave.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <array>
-#include <set>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
-#include <sys/wait.h>
 
+#include "BadFiles.h"
 #include "CliRun.h"
 #include "TestSupport.h"
 #include "app/DocumentIO.h"
+#include "app/MessageCatalogue.h"
 #include "db/M_database.h"
 #include "files/Bytes.h"
 
@@ -105,6 +107,29 @@ TEST(Cli, UnreadableFilesExitWithTwo) {
   EXPECT_EQ(Cli("frobnicate").code, 2);
   EXPECT_EQ(Cli("sample --profile huge " + Q(dir + "/x.dld")).code, 2);
   EXPECT_EQ(Cli("resave " + Q(file)).code, 2);
+}
+
+// The command line names the catalogue text and, on the next line, the reason.
+TEST(Cli, UnopenableFilesSayWhy) {
+  for (const badfiles::Case& c : badfiles::Make(testsupport::TempDir())) {
+    SCOPED_TRACE(c.name);
+    const CliRun info = Cli("info " + Q(c.path));
+    if (c.onlyTheCommandIsWrong) {
+      EXPECT_EQ(info.code, 0) << info.out;
+      continue;
+    }
+    EXPECT_EQ(info.code, 2);
+    const std::string said = c.path + ": " + GetMessageText(static_cast<uint16_t>(c.messageCode)) + "\n" +
+                             c.path + ": " + c.reason;
+    EXPECT_EQ(info.out.rfind(said, 0), 0u) << info.out;
+  }
+  // A transfer checks its file before it opens the port.
+  const std::string text = testsupport::TempDir() + "/notes.dld";
+  testsupport::WriteFile(text, std::vector<uint8_t>(100, 'x'));
+  const CliRun download = Cli("download --port /dev/null " + Q(text));
+  EXPECT_EQ(download.code, 2);
+  EXPECT_NE(download.out.find("Not a receiver data file: byte 60 holds 120 (0x78, 'x')"), std::string::npos)
+      << download.out;
 }
 
 TEST(Cli, VerifyReportsABrokenDatabaseWithOne) {
