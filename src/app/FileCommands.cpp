@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/DocumentIO.h"
+#include "app/OptionValues.h"
 #include "app/MessageCatalogue.h"
 #include "app/RecentFiles.h"
 #include "app/UserDialogs.h"
@@ -64,6 +65,11 @@ bool FileCommands::LoadDocument(DocumentHost& host, const std::string& path) {
 bool FileCommands::SaveDocument(DocumentHost& host, const std::string& path) {
   UserDialogs& dialogs = host.Dialogs();
   DocumentState& doc = host.Document();
+  std::string backupProblem;
+  if (!doc.backups.BeforeReplacing(path, host.Options().keepBackup, &backupProblem)) {
+    dialogs.Notify(notice::kValidationError, backupProblem);
+    return false;
+  }
   const bool wasModified = doc.dataModified;
   doc.dataModified = false;
   dialogs.ShowBusyNotice(GetMessageText(kMsgSaving));

@@ -232,4 +232,57 @@ TEST_F(FileCommandsTest, SettingsEditSurvivesAPlainSave) {
   EXPECT_EQ(reread->GetClockYear(), 2030);
 }
 
+TEST_F(FileCommandsTest, TheFirstSaveOfTheRunOverAFileKeepsTheOldFileAsABackup) {
+  const auto original = testsupport::ReadFile(dataFile);
+  const auto originalDefault = testsupport::ReadFile(defaultFile);
+  OpenData(dataFile);
+  const int service = host->db->FirstService();
+  host->db->SetServiceName(service, "First save");
+  commands.Save(*host, SaveCommand::Save);
+  EXPECT_EQ(testsupport::ReadFile(dataFile + ".bak"), original);
+  ASSERT_NE(testsupport::ReadFile(dataFile), original);
+
+  // Later saves, also after opening the file again, keep the backup of the file as it was
+  // before this run changed it.
+  host->db->SetServiceName(service, "Second save");
+  commands.Save(*host, SaveCommand::Save);
+  OpenData(dir + "/./demo data.dld");
+  commands.Save(*host, SaveCommand::Save);
+  EXPECT_EQ(testsupport::ReadFile(dataFile + ".bak"), original);
+
+  // Save to Default over an existing file keeps that file; with the option off nothing is kept.
+  host->dialogs.paths.push_back(defaultFile);
+  host->dialogs.answers.push_back(Answer::Yes);
+  commands.Save(*host, SaveCommand::SaveToDefault);
+  EXPECT_EQ(testsupport::ReadFile(defaultFile + ".bak"), originalDefault);
+  const std::string other = dir + "/other.dld";
+  std::filesystem::copy_file(dataFile, other);
+  host->options.keepBackup = false;
+  host->dialogs.paths.push_back(other);
+  host->dialogs.answers.push_back(Answer::Yes);
+  commands.Save(*host, SaveCommand::SaveToData);
+  EXPECT_EQ(host->doc.documentPath, other);
+  EXPECT_FALSE(std::filesystem::exists(other + ".bak"));
+}
+
+TEST_F(FileCommandsTest, ABackupThatCannotBeWrittenStopsTheSave) {
+  const auto original = testsupport::ReadFile(dataFile);
+  std::filesystem::create_directory(dataFile + ".bak");
+  OpenData(dataFile);
+  host->db->SetServiceName(host->db->FirstService(), "Not saved");
+  host->doc.dataModified = true;
+  commands.Save(*host, SaveCommand::Save);
+  EXPECT_NE(LastMessage().find("demo data.dld.bak"), std::string::npos) << LastMessage();
+  EXPECT_NE(LastMessage().find("Nothing was written"), std::string::npos) << LastMessage();
+  EXPECT_EQ(testsupport::ReadFile(dataFile), original);
+  EXPECT_TRUE(host->doc.dataModified);
+  EXPECT_EQ(host->dialogs.CountOf(ScriptedDialogs::Shown::BusyShown), 1);  // only the load's
+
+  // Once the way is clear the save goes through and keeps the file.
+  std::filesystem::remove(dataFile + ".bak");
+  commands.Save(*host, SaveCommand::Save);
+  EXPECT_EQ(testsupport::ReadFile(dataFile + ".bak"), original);
+  EXPECT_FALSE(host->doc.dataModified);
+}
+
 }  // namespace

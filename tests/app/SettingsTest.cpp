@@ -29,6 +29,7 @@ TEST(Options, FirstStartWithoutSettingsFileGivesDefaults) {
   EXPECT_EQ(o.satcoDxSameTpFreq, 1);
   EXPECT_EQ(o.satcoDxWithNew, 0);
   EXPECT_TRUE(o.showSatcoDx && o.showOptimize && o.showUpgrade && o.showDownload);
+  EXPECT_TRUE(o.keepBackup);
   EXPECT_EQ(o.PortDevice(1), "/dev/ttyS0");
   EXPECT_TRUE(ReadRecentFiles(settings).empty());
 }
@@ -42,6 +43,7 @@ TEST(Options, WriteUsesExactKeysAndReadsBack) {
   o.satcoDxSameTpFreq = -3;
   o.satcoDxWithNew = 2;
   o.showDownload = false;
+  o.keepBackup = false;
   WriteOptions(settings, o);
 
   const std::string text = ReadText(path);
@@ -51,7 +53,8 @@ TEST(Options, WriteUsesExactKeysAndReadsBack) {
         "Options Unused Tp=1", "SatcoDX With Same=0", "SatcoDX With Same Tp Freq=-3",
         "SatcoDX With Same Tp Symbol=1", "SatcoDX With Same Tp Polarity=1",
         "SatcoDX With Same Tp Fect=1", "SatcoDX With New=2", "Show Rule Of SatcoDX=1",
-        "Show Rule Of Optimize=1", "Show Rule Of Upgrade=1", "Show Rule Of Download=0"})
+        "Show Rule Of Optimize=1", "Show Rule Of Upgrade=1", "Show Rule Of Download=0",
+        "Keep Backup Of Replaced File=0"})
     EXPECT_NE(text.find(std::string(line) + "\n"), std::string::npos) << line;
 
   SettingsFile again(path);
@@ -62,6 +65,7 @@ TEST(Options, WriteUsesExactKeysAndReadsBack) {
   EXPECT_EQ(r.satcoDxWithNew, 2);
   EXPECT_FALSE(r.showDownload);
   EXPECT_TRUE(r.showUpgrade);
+  EXPECT_FALSE(r.keepBackup);
 }
 
 TEST(Options, HandEditedValuesAndPortsSection) {
