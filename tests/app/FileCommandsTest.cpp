@@ -12,6 +12,7 @@
 #include "app/SampleFile.h"
 #include "app/ScriptedDialogs.h"
 #include "app/SettingsFile.h"
+#include "app/SettingsLocation.h"
 #include "db/M_database.h"
 
 namespace {
@@ -283,6 +284,33 @@ TEST_F(FileCommandsTest, ABackupThatCannotBeWrittenStopsTheSave) {
   commands.Save(*host, SaveCommand::Save);
   EXPECT_EQ(testsupport::ReadFile(dataFile + ".bak"), original);
   EXPECT_FALSE(host->doc.dataModified);
+}
+
+TEST_F(FileCommandsTest, TwoEditorsKeepTheirWorkingFilesApart) {
+  // Two editors, each with its own work folder, open and save different files in turns.
+  FakeHost other(testsupport::TempDir());
+  host->work = NewPrivateWorkFolder();
+  other.work = NewPrivateWorkFolder();
+  ASSERT_NE(host->work, other.work);
+  OpenData(dataFile);
+  commands.Reopen(other, defaultFile);
+  ASSERT_TRUE(other.doc.databaseLoaded);
+  host->db->SetServiceName(host->db->FirstService(), "Editor one");
+  other.db->SetServiceName(other.db->FirstService(), "Editor two");
+  commands.Save(*host, SaveCommand::Save);
+  commands.Save(other, SaveCommand::Save);
+
+  for (FakeHost* h : {host.get(), &other}) {
+    const std::string& path = h->doc.documentPath;
+    EXPECT_TRUE(testsupport::ReadFile(h->work + "/Test_tempsave.bin") == h->db->EncodeDatabase()) << path;
+    EXPECT_EQ(testsupport::ReadFile(h->work + "/Test_BinToDld.dld"), testsupport::ReadFile(path)) << path;
+    auto reread = std::make_unique<m_DataBase>();
+    reread->SetFileKind(ReadDldFileKind(path));
+    ASSERT_TRUE(LoadDldFile(*reread, path, "").ok) << path;
+    EXPECT_EQ(reread->GetServiceName(reread->FirstService()), h->db->GetServiceName(h->db->FirstService()));
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(ProgramFolder()))
+    EXPECT_NE(entry.path().filename().string().rfind("Test_", 0), 0u) << entry.path();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "TestSupport.h"
@@ -186,4 +187,32 @@ TEST(SettingsLocation, BesideTheProgramOrInTheUserConfigFolder) {
   EXPECT_EQ(ReadRecentFiles(fresh), std::vector<std::string>{"/x.dld"});
   unsetenv("XDG_CONFIG_HOME");
   unsetenv("XDG_CACHE_HOME");
+}
+
+TEST(SettingsLocation, EveryEditorGetsAWorkFolderOfItsOwn) {
+  const std::string a = NewPrivateWorkFolder();
+  const std::string b = NewPrivateWorkFolder();
+  ASSERT_FALSE(a.empty());
+  ASSERT_NE(a, b);
+  namespace fs = std::filesystem;
+  for (const std::string& folder : {a, b}) {
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_NE(folder.rfind(ProgramFolder() + "/", 0), 0u) << folder;
+  }
+  // The process's folder is closed to other users.
+  EXPECT_EQ(fs::status(fs::path(a).parent_path()).permissions() & (fs::perms::group_all | fs::perms::others_all),
+            fs::perms::none);
+
+  // The folders go when their owner goes (for the process's own: at its end).
+  std::string gone;
+  {
+    PrivateWorkFolders folders;
+    gone = folders.NewFolder();
+    ASSERT_FALSE(gone.empty());
+    WriteText(gone + "/Test_tempsave.bin", "working file");
+    EXPECT_NE(folders.NewFolder(), gone);
+  }
+  EXPECT_FALSE(fs::exists(gone));
+  EXPECT_FALSE(fs::exists(fs::path(gone).parent_path()));
 }
