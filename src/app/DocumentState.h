@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "app/EditHistory.h"
 #include "app/ReplacedFileBackups.h"
 
 class UserDialogs;
@@ -13,6 +14,7 @@ struct DocumentState {
   bool cutPending = false;        // services cut and waiting for Paste
   std::string documentPath;       // path of the open document; kept when an open is refused
   ReplacedFileBackups backups;    // the files this run has kept as NAME.bak; lives for the run
+  EditHistory history;            // undo and redo of the open document; started by every load
 
   bool IsModified() const { return dataModified || settingsModified; }
 };

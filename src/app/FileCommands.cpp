@@ -52,6 +52,7 @@ bool FileCommands::LoadDocument(DocumentHost& host, const std::string& path) {
   const DocResult r = LoadDldFile(host.Database(), path, host.WorkFolder());
   dialogs.HideBusyNotice();
   if (!r.ok) {
+    host.Document().history.Clear();
     if (r.messageCode)
       ShowMessage(dialogs, static_cast<uint16_t>(r.messageCode), notice::kLoadError);
     else
@@ -59,6 +60,7 @@ bool FileCommands::LoadDocument(DocumentHost& host, const std::string& path) {
     return false;
   }
   AddRecentFile(host.Settings(), path);
+  host.Document().history.Start(host.Database());
   return true;
 }
 
@@ -75,7 +77,10 @@ bool FileCommands::SaveDocument(DocumentHost& host, const std::string& path) {
   dialogs.ShowBusyNotice(GetMessageText(kMsgSaving));
   const DocResult r = SaveDldFile(host.Database(), path, host.WorkFolder(), doc.settingsModified);
   dialogs.HideBusyNotice();
-  if (r.ok) return true;
+  if (r.ok) {
+    doc.history.MarkSaved(host.Database());
+    return true;
+  }
   // Nothing was written over the target; keep the edits marked as unsaved.
   doc.dataModified = wasModified;
   // The detail names the file and the system's reason.

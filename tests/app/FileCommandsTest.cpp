@@ -286,6 +286,33 @@ TEST_F(FileCommandsTest, ABackupThatCannotBeWrittenStopsTheSave) {
   EXPECT_FALSE(host->doc.dataModified);
 }
 
+TEST_F(FileCommandsTest, OpeningAndSavingSteerTheUndoHistory) {
+  EditHistory& history = host->doc.history;
+  OpenData(dataFile);
+  ASSERT_TRUE(history.Started());
+  host->db->SetServiceName(host->db->FirstService(), "Edited");
+  ASSERT_TRUE(history.Record(*host->db, "name"));
+  EXPECT_TRUE(history.DataModified());
+  commands.Save(*host, SaveCommand::Save);
+  EXPECT_FALSE(history.DataModified());
+  EXPECT_TRUE(history.CanUndo());  // a plain save keeps the history
+
+  // Save As reloads the saved file: a new history, nothing to undo.
+  host->dialogs.paths.push_back(dir + "/saved as.dld");
+  commands.Save(*host, SaveCommand::SaveToData);
+  ASSERT_EQ(host->doc.documentPath, dir + "/saved as.dld");
+  EXPECT_FALSE(history.CanUndo());
+  EXPECT_FALSE(history.DataModified());
+
+  // A load that fails leaves no document and no history.
+  auto bytes = testsupport::ReadFile(dataFile);
+  bytes[200] ^= 0xFF;
+  testsupport::WriteFile(dir + "/broken.dld", bytes);
+  OpenData(dir + "/broken.dld");
+  EXPECT_FALSE(history.Started());
+}
+
+
 TEST_F(FileCommandsTest, TwoEditorsKeepTheirWorkingFilesApart) {
   // Two editors, each with its own work folder, open and save different files in turns.
   FakeHost other(testsupport::TempDir());
