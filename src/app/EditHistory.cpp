@@ -152,29 +152,24 @@ void EditHistory::ApplyStep(m_DataBase& db, const Step& step, bool undo) {
   if (step.patch.Touches(0, kBlockSize)) DecodeTouchedTables(db, m_current.block.data(), step.patch);
 }
 
-std::optional<EditContext> EditHistory::Undo(m_DataBase& db) {
-  if (!Started()) return std::nullopt;
-  Record(db, kUnrecordedLabel);
-  if (m_undo.empty()) return std::nullopt;
-  m_redo.push_back(std::move(m_undo.back()));
-  m_undo.pop_back();
-  ApplyStep(db, m_redo.back(), true);
-  m_mergeOpen = false;
-  UpdateFlags();
-  return m_redo.back().context;
-}
+std::optional<EditContext> EditHistory::Undo(m_DataBase& db) { return Move(db, true); }
 
-std::optional<EditContext> EditHistory::Redo(m_DataBase& db) {
+std::optional<EditContext> EditHistory::Redo(m_DataBase& db) { return Move(db, false); }
+
+std::optional<EditContext> EditHistory::Move(m_DataBase& db, bool undo) {
   if (!Started()) return std::nullopt;
-  // A change not recorded yet is a new edit: it is kept and ends what could be redone.
+  // A change not recorded yet becomes a step first: it is what an undo takes back, and for a
+  // redo it is a new edit, which ends what could be redone.
   Record(db, kUnrecordedLabel);
-  if (m_redo.empty()) return std::nullopt;
-  m_undo.push_back(std::move(m_redo.back()));
-  m_redo.pop_back();
-  ApplyStep(db, m_undo.back(), false);
+  std::deque<Step>& from = undo ? m_undo : m_redo;
+  std::deque<Step>& to = undo ? m_redo : m_undo;
+  if (from.empty()) return std::nullopt;
+  to.push_back(std::move(from.back()));
+  from.pop_back();
+  ApplyStep(db, to.back(), undo);
   m_mergeOpen = false;
   UpdateFlags();
-  return m_undo.back().context;
+  return to.back().context;
 }
 
 void EditHistory::MarkSaved(const m_DataBase& db) {

@@ -119,6 +119,8 @@ class EditHistory {
 
   static void Capture(const m_DataBase& db, State& state);
   static BytePatch Difference(const State& before, const State& after);
+  // Undo (undo set) or redo: moves the newest step from one stack to the other and applies it.
+  std::optional<EditContext> Move(m_DataBase& db, bool undo);
   // Applies a step's old (undo) or new (redo) bytes to m_current and decodes what they touched.
   void ApplyStep(m_DataBase& db, const Step& step, bool undo);
   void UpdateFlags();
@@ -129,8 +131,8 @@ class EditHistory {
   std::vector<uint8_t> m_savedBlock;
   std::array<uint8_t, dblayout::kSystemRecordSize> m_savedSystem{};
   std::array<uint8_t, dblayout::kSystemRecordSize> m_openedSystem{};
-  std::deque<Step> m_undo;   // oldest first
-  std::vector<Step> m_redo;  // newest undone last
+  std::deque<Step> m_undo;  // oldest first
+  std::deque<Step> m_redo;  // newest undone last
   bool m_mergeOpen = false;
   bool m_dataModified = false;
   bool m_settingsModified = false;
