@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/DocumentIO.h"
+#include "app/OptionValues.h"
 #include "app/MessageCatalogue.h"
 #include "app/RecentFiles.h"
 #include "app/UserDialogs.h"
@@ -49,23 +50,33 @@ bool FileCommands::LoadDocument(DocumentHost& host, const std::string& path) {
   const DocResult r = LoadDldFile(host.Database(), path, host.WorkFolder());
   dialogs.HideBusyNotice();
   if (!r.ok) {
+    host.Document().history.Clear();
     // The catalogue text, and on a second line why the file could not be read.
     dialogs.Notify(notice::kLoadError, r.messageCode ? r.NoticeText() : "Open File Error: " + r.detail);
     return false;
   }
   AddRecentFile(host.Settings(), path);
+  host.Document().history.Start(host.Database());
   return true;
 }
 
 bool FileCommands::SaveDocument(DocumentHost& host, const std::string& path) {
   UserDialogs& dialogs = host.Dialogs();
   DocumentState& doc = host.Document();
+  std::string backupProblem;
+  if (!doc.backups.BeforeReplacing(path, host.Options().keepBackup, &backupProblem)) {
+    dialogs.Notify(notice::kValidationError, backupProblem);
+    return false;
+  }
   const bool wasModified = doc.dataModified;
   doc.dataModified = false;
   dialogs.ShowBusyNotice(GetMessageText(kMsgSaving));
   const DocResult r = SaveDldFile(host.Database(), path, host.WorkFolder(), doc.settingsModified);
   dialogs.HideBusyNotice();
-  if (r.ok) return true;
+  if (r.ok) {
+    doc.history.MarkSaved(host.Database());
+    return true;
+  }
   // Nothing was written over the target; keep the edits marked as unsaved.
   doc.dataModified = wasModified;
   // The detail names the file and the system's reason.

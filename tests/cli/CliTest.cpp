@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -183,6 +184,32 @@ TEST(Cli, OptimizeMergesDuplicatesAndDropsUnusedTransponders) {
   EXPECT_EQ(static_cast<size_t>(root["transponders"].toArray().size()), carriers.size());
 
   EXPECT_EQ(Cli("optimize " + Q(demo) + " " + Q(dir + "/x.dld") + " --satellite 64").code, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Cli, TwoRunsAtOnceWriteTheirOwnFilesAndNothingBesideTheProgram) {
+  const std::string dir = testsupport::TempDir();
+  const std::string demo = dir + "/demo.dld", full = dir + "/full.dld";
+  ASSERT_EQ(Cli("sample --profile demo " + Q(demo)).code, 0);
+  ASSERT_EQ(Cli("sample --profile full --kind default " + Q(full)).code, 0);
+  // Both resaves run side by side.
+  FILE* one = popen((std::string(TORVANE_CLI) + " resave " + Q(demo) + " " + Q(dir + "/demo2.dld") + " 2>&1").c_str(), "r");
+  FILE* two = popen((std::string(TORVANE_CLI) + " resave " + Q(full) + " " + Q(dir + "/full2.dld") + " 2>&1").c_str(), "r");
+  ASSERT_TRUE(one && two);
+  for (FILE* run : {one, two}) {
+    char buf[256];
+    while (fread(buf, 1, sizeof buf, run) > 0) {
+    }
+    EXPECT_EQ(pclose(run), 0);
+  }
+  EXPECT_EQ(Block(dir + "/demo2.dld"), Block(demo));
+  EXPECT_EQ(Block(dir + "/full2.dld"), Block(full));
+  const std::string programFolder = std::filesystem::path(TORVANE_CLI).parent_path().string();
+  for (const auto& entry : std::filesystem::directory_iterator(programFolder))
+    EXPECT_NE(entry.path().filename().string().rfind("Test_", 0), 0u) << entry.path();
 }
 
 }  // namespace

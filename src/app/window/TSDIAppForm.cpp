@@ -80,7 +80,7 @@ TSDIAppForm::TSDIAppForm(const std::string& programFolder, QWidget* parent)
   m_FormOptions = new TFormOptions(m_Options, *m_Settings, this);
   m_FormSelectSat = new TFormSelectSat(this);
 
-  m_WorkFolder = WorkingFolder(programFolder);
+  m_WorkFolder = NewPrivateWorkFolder();
   connect(m_PC_Main, &QTabWidget::currentChanged, this, &TSDIAppForm::PC_MainChange);
 }
 
