@@ -30,8 +30,8 @@ bool m_DataBase::IsTransponderReferenced(int slot) const {
 
 void m_DataBase::MarkUnusedTransponders() {
   UnselectAllTransponders();
-  for (int p = 0; p < m_transponderViewCount; ++p)
-    if (!IsTransponderReferenced(m_transponderView[p])) SetTransponderMark(m_transponderView[p], true);
+  for (int t : m_transponderView)
+    if (!IsTransponderReferenced(t)) SetTransponderMark(t, true);
 }
 
 int m_DataBase::RemoveUnusedTransponders() {

@@ -140,7 +140,7 @@ int m_DataBase::GatherMarkedServices() {
 }
 
 int m_DataBase::MoveMarkedServicesAfter(int row) {
-  if (row < 1 || row > m_serviceViewCount) return -1;
+  if (row < 1 || row > m_serviceView.Count()) return -1;
   const std::vector<int> marked = MarkedServicesInView();
   int anchor = GetServiceViewEntry(row);
   for (int s : marked) {
@@ -152,7 +152,7 @@ int m_DataBase::MoveMarkedServicesAfter(int row) {
 }
 
 int m_DataBase::MoveMarkedServicesBefore(int row) {
-  if (row < 1 || row > m_serviceViewCount) return -1;
+  if (row < 1 || row > m_serviceView.Count()) return -1;
   const std::vector<int> marked = MarkedServicesInView();
   int anchor = GetServiceViewEntry(row);
   for (auto it = marked.rbegin(); it != marked.rend(); ++it) {
@@ -164,7 +164,7 @@ int m_DataBase::MoveMarkedServicesBefore(int row) {
 }
 
 int m_DataBase::MoveServicesToPosition(int sourceRow, int target) {
-  if (target < 1 || target > m_serviceViewCount) return -1;
+  if (target < 1 || target > m_serviceView.Count()) return -1;
   if (CountMarkedServices() > 0) {
     const int first = GatherMarkedServices();
     const int r = FindServiceViewPosition(first);

@@ -48,28 +48,23 @@ bool m_DataBase::ApplySortCommand(int sortMode) {
 
 void m_DataBase::FindServicesByName(const std::string& text) {
   const size_t compared = std::min<size_t>(text.size(), 31);
-  int kept = 0;
-  for (int p = 0; p < m_serviceViewCount; ++p) {
-    const int s = m_serviceView[p];
+  m_serviceView.KeepIf([&](int s) {
     const std::string name = GetServiceName(s);
-    if (name.size() < text.size()) continue;
-    bool match = true;
-    for (size_t i = 0; i < compared && match; ++i)
-      match = SameLetter(static_cast<unsigned char>(name[i]), static_cast<unsigned char>(text[i]));
-    if (match) m_serviceView[kept++] = s;
-  }
-  std::fill(m_serviceView + kept, m_serviceView + m_serviceViewCount, kNone);
-  m_serviceViewCount = kept;
+    if (name.size() < text.size()) return false;
+    for (size_t i = 0; i < compared; ++i)
+      if (!SameLetter(static_cast<unsigned char>(name[i]), static_cast<unsigned char>(text[i]))) return false;
+    return true;
+  });
 }
 
 // ---- Service selection ----------------------------------------------------------------------
 
 void m_DataBase::UnselectAllServices() {
-  for (int p = 0; p < m_serviceViewCount; ++p) SetServiceMark(m_serviceView[p], false);
+  for (int s : m_serviceView) SetServiceMark(s, false);
 }
 
 void m_DataBase::InvertServiceMarks() {
-  for (int p = 0; p < m_serviceViewCount; ++p) ToggleServiceMark(m_serviceView[p]);
+  for (int s : m_serviceView) ToggleServiceMark(s);
 }
 
 void m_DataBase::SelectAllServices() {
@@ -80,38 +75,38 @@ void m_DataBase::SelectAllServices() {
 void m_DataBase::MarkServicesOfProvider(int row) {
   UnselectAllServices();
   const int provider = ServiceProviderSlot(GetServiceViewEntry(row));
-  for (int p = 0; p < m_serviceViewCount; ++p)
-    if (ServiceProviderSlot(m_serviceView[p]) == provider) SetServiceMark(m_serviceView[p], true);
+  for (int s : m_serviceView)
+    if (ServiceProviderSlot(s) == provider) SetServiceMark(s, true);
 }
 
 void m_DataBase::MarkServicesOfTransponder(int row) {
   UnselectAllServices();
   const int tp = ServiceTransponderSlot(GetServiceViewEntry(row));
-  for (int p = 0; p < m_serviceViewCount; ++p)
-    if (ServiceTransponderSlot(m_serviceView[p]) == tp) SetServiceMark(m_serviceView[p], true);
+  for (int s : m_serviceView)
+    if (ServiceTransponderSlot(s) == tp) SetServiceMark(s, true);
 }
 
 void m_DataBase::MarkServicesOfAntenna(int row) {
   UnselectAllServices();
   const int sat = GetServiceSatellite(GetServiceViewEntry(row));
-  for (int p = 0; p < m_serviceViewCount; ++p)
-    if (GetServiceSatellite(m_serviceView[p]) == sat) SetServiceMark(m_serviceView[p], true);
+  for (int s : m_serviceView)
+    if (GetServiceSatellite(s) == sat) SetServiceMark(s, true);
 }
 
 void m_DataBase::MarkHdServices() {
   UnselectAllServices();
-  for (int p = 0; p < m_serviceViewCount; ++p)
-    if (IsServiceHd(m_serviceView[p])) SetServiceMark(m_serviceView[p], true);
+  for (int s : m_serviceView)
+    if (IsServiceHd(s)) SetServiceMark(s, true);
 }
 
 // ---- Transponder selection ------------------------------------------------------------------
 
 void m_DataBase::UnselectAllTransponders() {
-  for (int p = 0; p < m_transponderViewCount; ++p) SetTransponderMark(m_transponderView[p], false);
+  for (int t : m_transponderView) SetTransponderMark(t, false);
 }
 
 void m_DataBase::InvertTransponderMarks() {
-  for (int p = 0; p < m_transponderViewCount; ++p) ToggleTransponderMark(m_transponderView[p]);
+  for (int t : m_transponderView) ToggleTransponderMark(t);
 }
 
 void m_DataBase::SelectAllTransponders() {
@@ -122,6 +117,6 @@ void m_DataBase::SelectAllTransponders() {
 void m_DataBase::MarkTranspondersOfAntenna(int row) {
   UnselectAllTransponders();
   const int sat = GetTransponderSatellite(GetTransponderViewEntry(row));
-  for (int p = 0; p < m_transponderViewCount; ++p)
-    if (GetTransponderSatellite(m_transponderView[p]) == sat) SetTransponderMark(m_transponderView[p], true);
+  for (int t : m_transponderView)
+    if (GetTransponderSatellite(t) == sat) SetTransponderMark(t, true);
 }

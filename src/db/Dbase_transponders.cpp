@@ -183,7 +183,7 @@ int m_DataBase::GatherMarkedTransponders(int satellite) {
 }
 
 int m_DataBase::MoveMarkedTranspondersAfter(int row, int satellite) {
-  if (row < 1 || row > m_transponderViewCount) return -1;
+  if (row < 1 || row > m_transponderView.Count()) return -1;
   const std::vector<int> marked = MarkedTranspondersInView();
   int anchor = GetTransponderViewEntry(row);
   for (int t : marked) {
@@ -195,7 +195,7 @@ int m_DataBase::MoveMarkedTranspondersAfter(int row, int satellite) {
 }
 
 int m_DataBase::MoveMarkedTranspondersBefore(int row, int satellite) {
-  if (row < 1 || row > m_transponderViewCount) return -1;
+  if (row < 1 || row > m_transponderView.Count()) return -1;
   const std::vector<int> marked = MarkedTranspondersInView();
   int anchor = GetTransponderViewEntry(row);
   for (auto it = marked.rbegin(); it != marked.rend(); ++it) {

@@ -4,22 +4,6 @@
 
 #include "db/M_database.h"
 
-namespace {
-
-int ClampedEntry(const int* view, int capacity, int position) {
-  if (position < 1 || position > capacity) position = 1;
-  return view[position - 1];
-}
-
-int FindPosition(const int* view, int count, int slot) {
-  if (slot < 0) return 1;
-  for (int p = 0; p < count; ++p)
-    if (view[p] == slot) return p + 1;
-  return 1;
-}
-
-}  // namespace
-
 bool m_DataBase::ServiceInCurrentList(int slot) const {
   if (!IsServiceUsed(slot)) return false;
   if (GetServiceType(slot) != m_view.serviceType) return false;
@@ -69,17 +53,15 @@ bool m_DataBase::ServiceMatchesView(int slot) const {
 }
 
 void m_DataBase::BuildServiceView() {
-  std::fill(std::begin(m_serviceView), std::end(m_serviceView), kNone);
-  m_serviceViewCount = 0;
+  m_serviceView.Clear();
   for (int s : ServiceOrder())
-    if (ServiceMatchesView(s)) m_serviceView[m_serviceViewCount++] = s;
-  if (m_serviceViewCount == 0) m_currentService = kNone;
-  if (m_view.serviceSort != SORT_ORIGINAL && m_serviceViewCount > 1) SortServiceView(1, m_serviceViewCount);
+    if (ServiceMatchesView(s)) m_serviceView.Append(s);
+  if (m_serviceView.Count() == 0) m_currentService = kNone;
+  if (m_view.serviceSort != SORT_ORIGINAL && m_serviceView.Count() > 1) SortServiceView(1, m_serviceView.Count());
 }
 
 void m_DataBase::BuildFavoriteServiceView(uint32_t mask) {
-  std::fill(std::begin(m_serviceView), std::end(m_serviceView), kNone);
-  m_serviceViewCount = 0;
+  m_serviceView.Clear();
   const int group = FavoriteGroupOfBit(mask);
   if (group < 0) return;
   const int count = std::min<int>(GetFavoriteGroupCount(group), dblayout::kFavoriteGroupCapacity);
@@ -88,9 +70,9 @@ void m_DataBase::BuildFavoriteServiceView(uint32_t mask) {
     const int s = GetFavoriteGroupEntry(group, i);
     if (s < 0 || s >= dblayout::kServiceCount || seen[s]) continue;
     seen[s] = true;
-    if (ServiceInCurrentList(s)) m_serviceView[m_serviceViewCount++] = s;
+    if (ServiceInCurrentList(s)) m_serviceView.Append(s);
   }
-  if (m_view.serviceSort != SORT_ORIGINAL && m_serviceViewCount > 1) SortServiceView(1, m_serviceViewCount);
+  if (m_view.serviceSort != SORT_ORIGINAL && m_serviceView.Count() > 1) SortServiceView(1, m_serviceView.Count());
 }
 
 int m_DataBase::CompareServices(int a, int b, int key) const {
@@ -137,7 +119,7 @@ int m_DataBase::CompareServices(int a, int b, int key) const {
 
 void m_DataBase::SortServiceView(int first, int last) {
   first = std::max(first, 1);
-  last = std::min(last, m_serviceViewCount);
+  last = std::min(last, m_serviceView.Count());
   if (first >= last) return;
   SortPartition(first, last, IsSortAscending(m_activeSortKey));
 }
@@ -148,7 +130,7 @@ void m_DataBase::SortPartition(int first, int last, bool ascending) {
   const int key = m_view.serviceSort;
   auto cmp = [&](int a, int b) { return ascending ? CompareServices(a, b, key) : -CompareServices(a, b, key); };
   // Positions are 1-based; index the array instead of forming a pointer before its start.
-  auto v = [this](int position) -> int& { return m_serviceView[position - 1]; };
+  auto v = [this](int position) -> int& { return m_serviceView.At(position - 1); };
   const int pivot = v((first + last) / 2);
   int i = first;
   int j = last;
@@ -166,11 +148,11 @@ void m_DataBase::SortPartition(int first, int last, bool ascending) {
 }
 
 int m_DataBase::GetServiceViewEntry(int position) const {
-  return ClampedEntry(m_serviceView, dblayout::kServiceCount, position);
+  return m_serviceView.Entry(position);
 }
 
 int m_DataBase::FindServiceViewPosition(int slot) const {
-  return FindPosition(m_serviceView, m_serviceViewCount, slot);
+  return m_serviceView.Find(slot);
 }
 
 std::vector<int> m_DataBase::CountServicesPerSatellite() const {
@@ -184,56 +166,49 @@ std::vector<int> m_DataBase::CountServicesPerSatellite() const {
 }
 
 void m_DataBase::BuildSatelliteView() {
-  std::fill(std::begin(m_satelliteView), std::end(m_satelliteView), kNone);
-  m_satelliteViewCount = 0;
+  m_satelliteView.Clear();
   if (m_view.viewMode == VIEW_ACTIVE_SATELLITES) {
     const std::vector<int> counts = CountServicesPerSatellite();
     for (int sat = 0; sat < dblayout::kSatelliteCount; ++sat)
-      if (counts[sat] != 0) m_satelliteView[m_satelliteViewCount++] = sat;
+      if (counts[sat] != 0) m_satelliteView.Append(sat);
   } else {
-    for (int sat = 0; sat < dblayout::kSatelliteCount; ++sat) m_satelliteView[m_satelliteViewCount++] = sat;
+    for (int sat = 0; sat < dblayout::kSatelliteCount; ++sat) m_satelliteView.Append(sat);
   }
 }
 
 int m_DataBase::GetSatelliteViewEntry(int position) const {
-  return ClampedEntry(m_satelliteView, dblayout::kSatelliteCount, position);
+  return m_satelliteView.Entry(position);
 }
 
 int m_DataBase::FindSatelliteViewPosition(int slot) const {
-  return FindPosition(m_satelliteView, m_satelliteViewCount, slot);
+  return m_satelliteView.Find(slot);
 }
 
 void m_DataBase::BuildTransponderView() {
-  std::fill(std::begin(m_transponderView), std::end(m_transponderView), kNone);
-  m_transponderViewCount = 0;
+  m_transponderView.Clear();
   if (m_view.deliveryKind == DELIVERY_TERRESTRIAL) {
     for (int n = 1; n <= dblayout::kTerCount; ++n) {
       const int tp = FindTransponderByNumber(-1, n);
-      if (tp >= 0) m_transponderView[m_transponderViewCount++] = tp;
+      if (tp >= 0) m_transponderView.Append(tp);
     }
   } else if (m_view.satellite >= 0 && m_view.satellite < dblayout::kSatelliteCount) {
     const int count = std::min<int>(GetSatelliteTransponderCount(m_view.satellite), dblayout::kTranspondersPerSatellite);
     for (int n = 1; n <= count; ++n) {
       const int tp = FindTransponderByNumber(m_view.satellite, n);
-      if (tp >= 0) m_transponderView[m_transponderViewCount++] = tp;
+      if (tp >= 0) m_transponderView.Append(tp);
     }
   }
-  if (m_view.viewMode == VIEW_USED_TRANSPONDERS) {
-    const std::vector<int> all(m_transponderView, m_transponderView + m_transponderViewCount);
-    std::fill(std::begin(m_transponderView), std::end(m_transponderView), kNone);
-    m_transponderViewCount = 0;
-    for (int tp : all)
-      if (CountTransponderServices(tp) > 0) m_transponderView[m_transponderViewCount++] = tp;
-  }
+  if (m_view.viewMode == VIEW_USED_TRANSPONDERS)
+    m_transponderView.KeepIf([this](int tp) { return CountTransponderServices(tp) > 0; });
 }
 
 int m_DataBase::GetTransponderViewEntry(int position) const {
   const int capacity = m_view.deliveryKind == DELIVERY_TERRESTRIAL ? dblayout::kTerCount : dblayout::kTransponderCount;
-  return ClampedEntry(m_transponderView, capacity, position);
+  return m_transponderView.Entry(position, capacity);
 }
 
 int m_DataBase::FindTransponderViewPosition(int slot) const {
-  return FindPosition(m_transponderView, m_transponderViewCount, slot);
+  return m_transponderView.Find(slot);
 }
 
 int m_DataBase::CountTransponderServices(int transponder) const {

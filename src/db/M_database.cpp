@@ -34,12 +34,9 @@ void m_DataBase::ClearDatabase() {
 }
 
 void m_DataBase::ClearViewLists() {
-  m_serviceViewCount = 0;
-  std::fill(std::begin(m_serviceView), std::end(m_serviceView), kNone);
-  m_satelliteViewCount = 0;
-  std::fill(std::begin(m_satelliteView), std::end(m_satelliteView), kNone);
-  m_transponderViewCount = 0;
-  std::fill(std::begin(m_transponderView), std::end(m_transponderView), kNone);
+  m_serviceView.Clear();
+  m_satelliteView.Clear();
+  m_transponderView.Clear();
 }
 
 void m_DataBase::DecodeDatabase(const uint8_t* block) {
@@ -92,8 +89,8 @@ void m_DataBase::ToggleServiceMark(int slot) { SetServiceMark(slot, !IsServiceMa
 
 int m_DataBase::CountMarkedServices() const {
   int n = 0;
-  for (int p = 0; p < m_serviceViewCount; ++p)
-    if (IsServiceMarked(m_serviceView[p])) ++n;
+  for (int s : m_serviceView)
+    if (IsServiceMarked(s)) ++n;
   return n;
 }
 
@@ -109,15 +106,15 @@ void m_DataBase::ToggleTransponderMark(int slot) { SetTransponderMark(slot, !IsT
 
 int m_DataBase::CountMarkedTransponders() const {
   int n = 0;
-  for (int p = 0; p < m_transponderViewCount; ++p)
-    if (IsTransponderMarked(m_transponderView[p])) ++n;
+  for (int t : m_transponderView)
+    if (IsTransponderMarked(t)) ++n;
   return n;
 }
 
 std::vector<int> m_DataBase::MarkedServicesInView() const {
   std::vector<int> out;
-  for (int p = 0; p < m_serviceViewCount; ++p)
-    if (IsServiceMarked(m_serviceView[p])) out.push_back(m_serviceView[p]);
+  for (int s : m_serviceView)
+    if (IsServiceMarked(s)) out.push_back(s);
   return out;
 }
 
@@ -129,8 +126,8 @@ std::vector<int> m_DataBase::MarkedOrCurrentServices() const {
 
 std::vector<int> m_DataBase::MarkedTranspondersInView() const {
   std::vector<int> out;
-  for (int p = 0; p < m_transponderViewCount; ++p)
-    if (IsTransponderMarked(m_transponderView[p])) out.push_back(m_transponderView[p]);
+  for (int t : m_transponderView)
+    if (IsTransponderMarked(t)) out.push_back(t);
   return out;
 }
 

@@ -14,6 +14,7 @@
 #include "db/M_provider.h"
 #include "db/M_system.h"
 #include "db/M_transponder.h"
+#include "db/SlotList.h"
 #include "files/M_dldfile.h"
 
 // View modes of the service list.
@@ -151,18 +152,18 @@ public:
   void BuildFavoriteServiceView(uint32_t mask);
   int CompareServices(int a, int b, int key) const;
   void SortServiceView(int first, int last);
-  int GetServiceViewCount() const { return m_serviceViewCount; }
+  int GetServiceViewCount() const { return m_serviceView.Count(); }
   int GetServiceViewEntry(int position) const;
   int FindServiceViewPosition(int slot) const;
 
   void BuildSatelliteView();
   std::vector<int> CountServicesPerSatellite() const;
-  int GetSatelliteViewCount() const { return m_satelliteViewCount; }
+  int GetSatelliteViewCount() const { return m_satelliteView.Count(); }
   int GetSatelliteViewEntry(int position) const;
   int FindSatelliteViewPosition(int slot) const;
 
   void BuildTransponderView();
-  int GetTransponderViewCount() const { return m_transponderViewCount; }
+  int GetTransponderViewCount() const { return m_transponderView.Count(); }
   int GetTransponderViewEntry(int position) const;
   int FindTransponderViewPosition(int slot) const;
 
@@ -278,12 +279,9 @@ private:
   int m_activeSortKey = SORT_NAME;
   int m_sortMode = SORT_ORIGINAL;
 
-  int m_serviceViewCount = 0;
-  int m_serviceView[dblayout::kServiceCount];
-  int m_satelliteViewCount = 0;
-  int m_satelliteView[dblayout::kSatelliteCount];
-  int m_transponderViewCount = 0;
-  int m_transponderView[dblayout::kTransponderCount];
+  SlotList<dblayout::kServiceCount> m_serviceView;
+  SlotList<dblayout::kSatelliteCount> m_satelliteView;
+  SlotList<dblayout::kTransponderCount> m_transponderView;
 
   uint8_t m_serviceMarks[dblayout::kServiceCount];
   uint8_t m_transponderMarks[dblayout::kTransponderCount];
