@@ -33,7 +33,7 @@ int m_DataBase::AddService(int row, bool hdPage) {
   ResetService(slot);
   MarkServiceUsed(slot);
   // Marks stay on deleted slots; a new service must not inherit one.
-  m_serviceMarks[slot] = 0;
+  m_serviceMarks.SetMark(slot, false);
 
   const int first = FirstService();
   if (first < 0) {
@@ -133,7 +133,7 @@ void m_DataBase::DeleteTransponderServices(int transponder, bool terrestrial) {
 }
 
 int m_DataBase::GatherMarkedServices() {
-  const std::vector<int> marked = MarkedServicesInView();
+  const std::vector<int> marked = m_serviceMarks.MarkedIn(m_serviceView);
   for (size_t i = 1; i < marked.size(); ++i) MoveServiceAfter(marked[i], marked[i - 1]);
   BuildServiceView();
   return marked.empty() ? -1 : marked.front();
@@ -141,7 +141,7 @@ int m_DataBase::GatherMarkedServices() {
 
 int m_DataBase::MoveMarkedServicesAfter(int row) {
   if (row < 1 || row > m_serviceView.Count()) return -1;
-  const std::vector<int> marked = MarkedServicesInView();
+  const std::vector<int> marked = m_serviceMarks.MarkedIn(m_serviceView);
   int anchor = GetServiceViewEntry(row);
   for (int s : marked) {
     MoveServiceAfter(s, anchor);
@@ -153,7 +153,7 @@ int m_DataBase::MoveMarkedServicesAfter(int row) {
 
 int m_DataBase::MoveMarkedServicesBefore(int row) {
   if (row < 1 || row > m_serviceView.Count()) return -1;
-  const std::vector<int> marked = MarkedServicesInView();
+  const std::vector<int> marked = m_serviceMarks.MarkedIn(m_serviceView);
   int anchor = GetServiceViewEntry(row);
   for (auto it = marked.rbegin(); it != marked.rend(); ++it) {
     MoveServiceBefore(*it, anchor);
@@ -189,7 +189,7 @@ void m_DataBase::SetMarkedServicesProvider(int provider) {
 }
 
 bool m_DataBase::SetMarkedServicesTransponder(int transponder) {
-  const std::vector<int> marked = MarkedServicesInView();
+  const std::vector<int> marked = m_serviceMarks.MarkedIn(m_serviceView);
   if (marked.empty()) {
     if (!IsServiceUsed(m_currentService)) return true;
     if (CountTransponderServices(transponder) >= dblayout::kServicesPerTransponder + 1) return false;

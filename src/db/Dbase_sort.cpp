@@ -1,4 +1,4 @@
-// The sort command, the service and transponder selection commands and the name search.
+// The sort command, the selection commands that mark by a common property and the name search.
 #include <algorithm>
 
 #include "db/M_database.h"
@@ -8,18 +8,25 @@ namespace {
 // Index of a sort key's direction flag: name, provider, transponder, satellite.
 int DirectionIndex(int key) {
   switch (key) {
-    case SORT_NAME: return 0;
-    case SORT_PROVIDER: return 1;
-    case SORT_TRANSPONDER: return 2;
-    case SORT_SATELLITE: return 3;
-    default: return -1;
+    case SORT_NAME:
+      return 0;
+    case SORT_PROVIDER:
+      return 1;
+    case SORT_TRANSPONDER:
+      return 2;
+    case SORT_SATELLITE:
+      return 3;
+    default:
+      return -1;
   }
 }
 
 bool SameLetter(unsigned char a, unsigned char b) {
   if (a == b) return true;
   if (a >= 0x80 || b >= 0x80) return false;
-  auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 0x20) : c; };
+  auto lower = [](unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 0x20) : c;
+  };
   return lower(a) == lower(b) && ((a >= 'A' && a <= 'Z') || (a >= 'a' && a <= 'z'));
 }
 
@@ -57,66 +64,28 @@ void m_DataBase::FindServicesByName(const std::string& text) {
   });
 }
 
-// ---- Service selection ----------------------------------------------------------------------
-
-void m_DataBase::UnselectAllServices() {
-  for (int s : m_serviceView) SetServiceMark(s, false);
-}
-
-void m_DataBase::InvertServiceMarks() {
-  for (int s : m_serviceView) ToggleServiceMark(s);
-}
-
-void m_DataBase::SelectAllServices() {
-  UnselectAllServices();
-  InvertServiceMarks();
-}
+// ---- Selection ------------------------------------------------------------------------------
 
 void m_DataBase::MarkServicesOfProvider(int row) {
-  UnselectAllServices();
   const int provider = ServiceProviderSlot(GetServiceViewEntry(row));
-  for (int s : m_serviceView)
-    if (ServiceProviderSlot(s) == provider) SetServiceMark(s, true);
+  MarkServicesWhere([&](int s) { return ServiceProviderSlot(s) == provider; });
 }
 
 void m_DataBase::MarkServicesOfTransponder(int row) {
-  UnselectAllServices();
   const int tp = ServiceTransponderSlot(GetServiceViewEntry(row));
-  for (int s : m_serviceView)
-    if (ServiceTransponderSlot(s) == tp) SetServiceMark(s, true);
+  MarkServicesWhere([&](int s) { return ServiceTransponderSlot(s) == tp; });
 }
 
 void m_DataBase::MarkServicesOfAntenna(int row) {
-  UnselectAllServices();
   const int sat = GetServiceSatellite(GetServiceViewEntry(row));
-  for (int s : m_serviceView)
-    if (GetServiceSatellite(s) == sat) SetServiceMark(s, true);
+  MarkServicesWhere([&](int s) { return GetServiceSatellite(s) == sat; });
 }
 
 void m_DataBase::MarkHdServices() {
-  UnselectAllServices();
-  for (int s : m_serviceView)
-    if (IsServiceHd(s)) SetServiceMark(s, true);
-}
-
-// ---- Transponder selection ------------------------------------------------------------------
-
-void m_DataBase::UnselectAllTransponders() {
-  for (int t : m_transponderView) SetTransponderMark(t, false);
-}
-
-void m_DataBase::InvertTransponderMarks() {
-  for (int t : m_transponderView) ToggleTransponderMark(t);
-}
-
-void m_DataBase::SelectAllTransponders() {
-  UnselectAllTransponders();
-  InvertTransponderMarks();
+  MarkServicesWhere([&](int s) { return IsServiceHd(s); });
 }
 
 void m_DataBase::MarkTranspondersOfAntenna(int row) {
-  UnselectAllTransponders();
   const int sat = GetTransponderSatellite(GetTransponderViewEntry(row));
-  for (int t : m_transponderView)
-    if (GetTransponderSatellite(t) == sat) SetTransponderMark(t, true);
+  m_transponderMarks.MarkOnlyIn(m_transponderView, [&](int t) { return GetTransponderSatellite(t) == sat; });
 }

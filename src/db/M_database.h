@@ -2,6 +2,7 @@
 // state, the view lists, the selection marks and the table-level operations.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "db/M_system.h"
 #include "db/M_transponder.h"
 #include "db/SlotList.h"
+#include "db/SlotMarks.h"
 #include "files/M_dldfile.h"
 
 // View modes of the service list.
@@ -126,14 +128,16 @@ public:
   static std::string GetLanguageName(int index);
 
   // ---- Selection marks ----------------------------------------------------------------------
-  bool IsServiceMarked(int slot) const;
-  void SetServiceMark(int slot, bool on);
-  void ToggleServiceMark(int slot);
-  int CountMarkedServices() const;  // marked services of the service view
-  bool IsTransponderMarked(int slot) const;
-  void SetTransponderMark(int slot, bool on);
-  void ToggleTransponderMark(int slot);
-  int CountMarkedTransponders() const;  // marked transponders of the transponder view
+  bool IsServiceMarked(int slot) const { return m_serviceMarks.IsMarked(slot); }
+  void SetServiceMark(int slot, bool on) { m_serviceMarks.SetMark(slot, on); }
+  void ToggleServiceMark(int slot) { m_serviceMarks.ToggleMark(slot); }
+  // Marked services of the service view.
+  int CountMarkedServices() const { return m_serviceMarks.CountIn(m_serviceView); }
+  bool IsTransponderMarked(int slot) const { return m_transponderMarks.IsMarked(slot); }
+  void SetTransponderMark(int slot, bool on) { m_transponderMarks.SetMark(slot, on); }
+  void ToggleTransponderMark(int slot) { m_transponderMarks.ToggleMark(slot); }
+  // Marked transponders of the transponder view.
+  int CountMarkedTransponders() const { return m_transponderMarks.CountIn(m_transponderView); }
 
   // ---- Service order ------------------------------------------------------------------------
   int FirstService() const;
@@ -203,16 +207,23 @@ public:
   bool IsSortAscending(int key) const;
   void FindServicesByName(const std::string& text);
 
-  void SelectAllServices();
-  void UnselectAllServices();
-  void InvertServiceMarks();
+  void SelectAllServices() { m_serviceMarks.SelectAllIn(m_serviceView); }
+  void UnselectAllServices() { m_serviceMarks.ClearIn(m_serviceView); }
+  void InvertServiceMarks() { m_serviceMarks.InvertIn(m_serviceView); }
+  // Clears the marks of the view's services, then marks those for which match(slot) is true.
+  void MarkServicesWhere(const std::function<bool(int slot)>& match) {
+    m_serviceMarks.MarkOnlyIn(m_serviceView, match);
+  }
+  // The view's services that share the provider, transponder or satellite of the service at a
+  // view position, and the view's HD services.
   void MarkServicesOfProvider(int row);
   void MarkServicesOfTransponder(int row);
   void MarkServicesOfAntenna(int row);
   void MarkHdServices();
-  void SelectAllTransponders();
-  void UnselectAllTransponders();
-  void InvertTransponderMarks();
+  void SelectAllTransponders() { m_transponderMarks.SelectAllIn(m_transponderView); }
+  void UnselectAllTransponders() { m_transponderMarks.ClearIn(m_transponderView); }
+  void InvertTransponderMarks() { m_transponderMarks.InvertIn(m_transponderView); }
+  // The view's transponders on the satellite of the transponder at a view position.
   void MarkTranspondersOfAntenna(int row);
 
   // ---- Transponder editing ------------------------------------------------------------------
@@ -253,10 +264,8 @@ private:
   void UnlinkService(int slot);
   void LinkServiceAfter(int slot, int anchor);
   void LinkServiceBefore(int slot, int anchor);
-  std::vector<int> MarkedServicesInView() const;
   // The services on a transponder of one table, in service order, then any outside the order.
   std::vector<int> ServicesOnTransponder(int transponder, bool terrestrial) const;
-  std::vector<int> MarkedTranspondersInView() const;
   void AdjustServiceCounts(int slot, CountUpdateMode mode);
   void ReleaseServiceUses(int slot);
   int ServiceTransponderSlot(int slot) const;
@@ -283,6 +292,6 @@ private:
   SlotList<dblayout::kSatelliteCount> m_satelliteView;
   SlotList<dblayout::kTransponderCount> m_transponderView;
 
-  uint8_t m_serviceMarks[dblayout::kServiceCount];
-  uint8_t m_transponderMarks[dblayout::kTransponderCount];
+  SlotMarks<dblayout::kServiceCount> m_serviceMarks;
+  SlotMarks<dblayout::kTransponderCount> m_transponderMarks;
 };
