@@ -24,7 +24,7 @@ std::string m_DataBase::OptimizeReport(const OptimizeResult& result) {
 
 bool m_DataBase::IsTransponderReferenced(int slot) const {
   for (int s = 0; s < dblayout::kServiceCount; ++s)
-    if (IsServiceUsed(s) && ServiceTransponderSlot(s) == slot) return true;
+    if (IsServiceUsed(s) && GetServiceTransponder(s) == slot) return true;
   return false;
 }
 
@@ -94,7 +94,7 @@ int m_DataBase::MergeTransponders(int a, int b) {
 
 bool m_DataBase::ServiceIdExistsOnTransponder(int transponder, int serviceId, bool terrestrial) const {
   for (int s : ServiceOrder())
-    if (ServiceTransponderSlot(s) == transponder && (GetServiceDelivery(s) == DELIVERY_TERRESTRIAL) == terrestrial &&
+    if (GetServiceTransponder(s) == transponder && (GetServiceDelivery(s) == DELIVERY_TERRESTRIAL) == terrestrial &&
         TextValue(GetServiceIdText(s)) == serviceId)
       return true;
   return false;

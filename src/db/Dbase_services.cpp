@@ -3,16 +3,6 @@
 
 #include "db/M_database.h"
 
-int m_DataBase::ServiceTransponderSlot(int slot) const {
-  const long tp = GetServiceTransponder(slot);
-  return (tp >= 0 && tp < 0xFFF) ? static_cast<int>(tp) : -1;
-}
-
-int m_DataBase::ServiceProviderSlot(int slot) const {
-  const long p = GetServiceProvider(slot);
-  return (p >= 0 && p < dblayout::kProviderCount) ? static_cast<int>(p) : -1;
-}
-
 void m_DataBase::AdjustServiceCounts(int slot, CountUpdateMode mode) {
   SetCountUpdateMode(mode);
   UpdateServiceCounts(GetServiceType(slot));
@@ -71,7 +61,7 @@ int m_DataBase::AddService(int row, bool hdPage) {
 }
 
 void m_DataBase::ReleaseServiceUses(int slot) {
-  const int provider = ServiceProviderSlot(slot);
+  const int provider = GetServiceProviderSlot(slot);
   if (provider >= 0 && GetProviderUseCount(provider) > 0) {
     AddProviderUse(provider, -1);
     if (GetProviderUseCount(provider) == 0) {
@@ -79,7 +69,7 @@ void m_DataBase::ReleaseServiceUses(int slot) {
       // not kept when a service's provider is changed, so they may be lower than the real use.
       bool referenced = false;
       for (int s = 0; s < dblayout::kServiceCount && !referenced; ++s)
-        referenced = s != slot && IsServiceUsed(s) && ServiceProviderSlot(s) == provider;
+        referenced = s != slot && IsServiceUsed(s) && GetServiceProviderSlot(s) == provider;
       if (!referenced) FreeProvider(provider);
     }
   }
@@ -113,7 +103,7 @@ std::vector<int> m_DataBase::ServicesOnTransponder(int transponder, bool terrest
   // Only the services that refer to this table: a terrestrial service's transponder field holds
   // a terrestrial slot, which may carry the same number as a satellite transponder.
   auto onIt = [&](int s) {
-    return IsServiceUsed(s) && ServiceTransponderSlot(s) == transponder &&
+    return IsServiceUsed(s) && GetServiceTransponder(s) == transponder &&
            (GetServiceDelivery(s) == DELIVERY_TERRESTRIAL) == terrestrial;
   };
   std::vector<bool> listed(dblayout::kServiceCount, false);

@@ -1,6 +1,4 @@
-// The sort command, the selection commands that mark by a common property and the name search.
-#include <algorithm>
-
+// The sort command and the selection commands that mark by a common property.
 #include "db/M_database.h"
 
 namespace {
@@ -19,15 +17,6 @@ int DirectionIndex(int key) {
     default:
       return -1;
   }
-}
-
-bool SameLetter(unsigned char a, unsigned char b) {
-  if (a == b) return true;
-  if (a >= 0x80 || b >= 0x80) return false;
-  auto lower = [](unsigned char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 0x20) : c;
-  };
-  return lower(a) == lower(b) && ((a >= 'A' && a <= 'Z') || (a >= 'a' && a <= 'z'));
 }
 
 }  // namespace
@@ -53,27 +42,16 @@ bool m_DataBase::ApplySortCommand(int sortMode) {
   return sortMode == SORT_ORIGINAL;
 }
 
-void m_DataBase::FindServicesByName(const std::string& text) {
-  const size_t compared = std::min<size_t>(text.size(), 31);
-  m_serviceView.KeepIf([&](int s) {
-    const std::string name = GetServiceName(s);
-    if (name.size() < text.size()) return false;
-    for (size_t i = 0; i < compared; ++i)
-      if (!SameLetter(static_cast<unsigned char>(name[i]), static_cast<unsigned char>(text[i]))) return false;
-    return true;
-  });
-}
-
 // ---- Selection ------------------------------------------------------------------------------
 
 void m_DataBase::MarkServicesOfProvider(int row) {
-  const int provider = ServiceProviderSlot(GetServiceViewEntry(row));
-  MarkServicesWhere([&](int s) { return ServiceProviderSlot(s) == provider; });
+  const int provider = GetServiceProviderSlot(GetServiceViewEntry(row));
+  MarkServicesWhere([&](int s) { return GetServiceProviderSlot(s) == provider; });
 }
 
 void m_DataBase::MarkServicesOfTransponder(int row) {
-  const int tp = ServiceTransponderSlot(GetServiceViewEntry(row));
-  MarkServicesWhere([&](int s) { return ServiceTransponderSlot(s) == tp; });
+  const int tp = GetServiceTransponder(GetServiceViewEntry(row));
+  MarkServicesWhere([&](int s) { return GetServiceTransponder(s) == tp; });
 }
 
 void m_DataBase::MarkServicesOfAntenna(int row) {

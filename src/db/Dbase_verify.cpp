@@ -86,7 +86,7 @@ std::vector<DbFinding> m_DataBase::CheckDatabaseConsistency() const {
   std::vector<int> casUse(dblayout::kCasCount, 0);
   for (int s = 0; s < dblayout::kServiceCount; ++s) {
     if (!IsServiceUsed(s)) continue;
-    const int tp = ServiceTransponderSlot(s);
+    const int tp = GetServiceTransponder(s);
     if (tp >= 0) {
       if (GetServiceDelivery(s) == DELIVERY_TERRESTRIAL) {
         if (!IsTerTransponderUsed(tp))
@@ -99,7 +99,7 @@ std::vector<DbFinding> m_DataBase::CheckDatabaseConsistency() const {
         ++satTpServices[tp];
       }
     }
-    const int provider = ServiceProviderSlot(s);
+    const int provider = GetServiceProviderSlot(s);
     if (provider >= 0) {
       if (!IsProviderUsed(provider))
         Add(out, E, "service " + Str(s) + " refers to the free provider " + Str(provider));

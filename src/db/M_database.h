@@ -15,41 +15,10 @@
 #include "db/M_provider.h"
 #include "db/M_system.h"
 #include "db/M_transponder.h"
-#include "db/SlotList.h"
 #include "db/SlotMarks.h"
+#include "db/ViewBuilder.h"
+#include "db/ViewState.h"
 #include "files/M_dldfile.h"
-
-// View modes of the service list.
-enum ViewMode {
-  VIEW_ALL = 0,
-  VIEW_SATELLITE = 1,
-  VIEW_FAVORITE = 2,
-  VIEW_PROVIDER = 3,
-  VIEW_CAS = 4,
-  VIEW_TRANSPONDER = 6,
-  VIEW_ACTIVE_SATELLITES = 7,
-  VIEW_USED_TRANSPONDERS = 8,
-  VIEW_ALL_HD = 9
-};
-
-// Service sort keys (also the sort modes of the "Sort" menu).
-enum ServiceSortKey { SORT_ORIGINAL = 0, SORT_NAME = 1, SORT_TRANSPONDER = 4, SORT_PROVIDER = 5, SORT_SATELLITE = 6 };
-
-// Delivery kinds of the view state.
-enum DeliveryKind { DELIVERY_SATELLITE = 1, DELIVERY_TERRESTRIAL = 2, DELIVERY_ANY = 4 };
-
-// The whole view state, set at once when a file is opened.
-struct ViewState {
-  int viewMode = VIEW_ALL;
-  int satellite = -1;
-  int casSystem = -1;
-  int provider = -1;
-  uint32_t favoriteMask = 1;
-  int serviceSort = SORT_ORIGINAL;
-  int deliveryKind = DELIVERY_SATELLITE;
-  int transponder = -1;
-  int serviceType = 0;
-};
 
 // The option values that steer the optimiser.
 struct OptimizeOptions {
@@ -150,26 +119,24 @@ public:
   bool IsServiceOrderConsistent(std::string* why = nullptr) const;
 
   // ---- View lists ---------------------------------------------------------------------------
+  // The views are built by ViewBuilder, which also holds the filters and the service sort.
   void BuildServiceView();
-  bool ServiceInCurrentList(int slot) const;
-  bool ServiceMatchesView(int slot) const;
   void BuildFavoriteServiceView(uint32_t mask);
-  int CompareServices(int a, int b, int key) const;
-  void SortServiceView(int first, int last);
+  int CompareServices(int a, int b, int key) const { return ViewBuilder(*this).CompareServices(a, b, key); }
   int GetServiceViewCount() const { return m_serviceView.Count(); }
-  int GetServiceViewEntry(int position) const;
-  int FindServiceViewPosition(int slot) const;
+  int GetServiceViewEntry(int position) const { return m_serviceView.Entry(position); }
+  int FindServiceViewPosition(int slot) const { return m_serviceView.Find(slot); }
 
-  void BuildSatelliteView();
+  void BuildSatelliteView() { ViewBuilder(*this).BuildSatellites(m_satelliteView); }
   std::vector<int> CountServicesPerSatellite() const;
   int GetSatelliteViewCount() const { return m_satelliteView.Count(); }
-  int GetSatelliteViewEntry(int position) const;
-  int FindSatelliteViewPosition(int slot) const;
+  int GetSatelliteViewEntry(int position) const { return m_satelliteView.Entry(position); }
+  int FindSatelliteViewPosition(int slot) const { return m_satelliteView.Find(slot); }
 
-  void BuildTransponderView();
+  void BuildTransponderView() { ViewBuilder(*this).BuildTransponders(m_transponderView); }
   int GetTransponderViewCount() const { return m_transponderView.Count(); }
   int GetTransponderViewEntry(int position) const;
-  int FindTransponderViewPosition(int slot) const;
+  int FindTransponderViewPosition(int slot) const { return m_transponderView.Find(slot); }
 
   // The number of used services whose transponder field holds the slot (any delivery kind).
   int CountTransponderServices(int transponder) const;
@@ -205,7 +172,8 @@ public:
   int GetSortMode() const { return m_sortMode; }
   int GetActiveSortKey() const { return m_activeSortKey; }
   bool IsSortAscending(int key) const;
-  void FindServicesByName(const std::string& text);
+  // Narrows the service view to the services whose names begin with the text.
+  void FindServicesByName(const std::string& text) { ViewBuilder(*this).NarrowServicesByName(m_serviceView, text); }
 
   void SelectAllServices() { m_serviceMarks.SelectAllIn(m_serviceView); }
   void UnselectAllServices() { m_serviceMarks.ClearIn(m_serviceView); }
@@ -268,14 +236,11 @@ private:
   std::vector<int> ServicesOnTransponder(int transponder, bool terrestrial) const;
   void AdjustServiceCounts(int slot, CountUpdateMode mode);
   void ReleaseServiceUses(int slot);
-  int ServiceTransponderSlot(int slot) const;
-  int ServiceProviderSlot(int slot) const;
   int TransponderNumberOf(int satellite, int slot) const;
   void SetTransponderNumberOf(int satellite, int slot, int number);
   void MoveTransponderGeneric(int satellite, int tp, int anchor, bool after);
   std::vector<int> TranspondersByNumber(int satellite) const;
   int MakeRoomForTransponder(int satellite, int k);
-  void SortPartition(int first, int last, bool ascending);
   void ClearViewLists();
   int CountSatelliteServicesOnTransponder(int slot) const;
 
@@ -288,9 +253,9 @@ private:
   int m_activeSortKey = SORT_NAME;
   int m_sortMode = SORT_ORIGINAL;
 
-  SlotList<dblayout::kServiceCount> m_serviceView;
-  SlotList<dblayout::kSatelliteCount> m_satelliteView;
-  SlotList<dblayout::kTransponderCount> m_transponderView;
+  ServiceViewList m_serviceView;
+  SatelliteViewList m_satelliteView;
+  TransponderViewList m_transponderView;
 
   SlotMarks<dblayout::kServiceCount> m_serviceMarks;
   SlotMarks<dblayout::kTransponderCount> m_transponderMarks;
