@@ -20,21 +20,6 @@
 #include "db/ViewState.h"
 #include "files/M_dldfile.h"
 
-// The option values that steer the optimiser.
-struct OptimizeOptions {
-  bool multipleTp = false;      // run the multiple pass
-  bool multipleTpFreq = false;  // 1 MHz frequency tolerance
-  bool unusedTp = false;        // run the unused pass
-  bool sameSymbolRate = false;
-  bool samePolarity = false;
-  bool sameFec = false;
-};
-
-struct OptimizeResult {
-  int unusedDeleted = 0;
-  int multipleMerged = 0;
-};
-
 // One finding of the consistency check.
 struct DbFinding {
   enum Severity { WARNING, ERROR } severity;
@@ -140,13 +125,13 @@ public:
 
   // The number of used services whose transponder field holds the slot (any delivery kind).
   int CountTransponderServices(int transponder) const;
+  // The services on a transponder of one table, in service order, then any outside the order.
+  std::vector<int> ServicesOnTransponder(int transponder, bool terrestrial) const;
 
   // ---- Service editing ----------------------------------------------------------------------
   int AddService(int row, bool hdPage);
   void DeleteService(int slot);
   void DeleteMarkedServices();
-  // Deletes the services on a transponder of the given table (terrestrial or satellite).
-  void DeleteTransponderServices(int transponder, bool terrestrial = false);
   bool MoveServiceAfter(int service, int anchor);
   bool MoveServiceBefore(int service, int anchor);
   int GatherMarkedServices();
@@ -209,19 +194,6 @@ public:
   void SetMarkedTranspondersPolarity(int value);
   void SetMarkedTranspondersFec(int value);
   void SetMarkedTranspondersModulation(int value);
-  std::vector<int> MarkedOrCurrentTransponders() const;
-
-  // ---- Optimise -----------------------------------------------------------------------------
-  OptimizeResult RunOptimize(const OptimizeOptions& options);
-  int RemoveUnusedTransponders();
-  void MarkUnusedTransponders();
-  bool IsTransponderReferenced(int slot) const;
-  int RemoveMultipleTransponders(int satellite, const OptimizeOptions& options);
-  int MergeTransponders(int a, int b);
-  // Services of the satellite table (or, with terrestrial set, of the terrestrial table) only.
-  bool ServiceIdExistsOnTransponder(int transponder, int serviceId, bool terrestrial = false) const;
-  // The text of the result box.
-  static std::string OptimizeReport(const OptimizeResult& result);
 
   // ---- Consistency --------------------------------------------------------------------------
   std::vector<DbFinding> CheckDatabaseConsistency() const;
@@ -232,8 +204,10 @@ private:
   void UnlinkService(int slot);
   void LinkServiceAfter(int slot, int anchor);
   void LinkServiceBefore(int slot, int anchor);
-  // The services on a transponder of one table, in service order, then any outside the order.
-  std::vector<int> ServicesOnTransponder(int transponder, bool terrestrial) const;
+  // Deletes the services on a transponder of the given table (terrestrial or satellite).
+  void DeleteTransponderServices(int transponder, bool terrestrial);
+  // The marked transponders of the view in view order, or the selected transponder when none is.
+  std::vector<int> MarkedOrCurrentTransponders() const;
   void AdjustServiceCounts(int slot, CountUpdateMode mode);
   void ReleaseServiceUses(int slot);
   int TransponderNumberOf(int satellite, int slot) const;
@@ -242,7 +216,6 @@ private:
   std::vector<int> TranspondersByNumber(int satellite) const;
   int MakeRoomForTransponder(int satellite, int k);
   void ClearViewLists();
-  int CountSatelliteServicesOnTransponder(int slot) const;
 
   ViewState m_view;
   int m_currentService = kNone;

@@ -7,6 +7,7 @@
 
 #include "app/SampleFile.h"
 #include "db/M_database.h"
+#include "db/TransponderOptimizer.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ void BM_OptimizeRun(benchmark::State& state) {
     db->SetViewState(v);
     db->BuildTransponderView();
     state.ResumeTiming();
-    result = db->RunOptimize(options);
+    result = TransponderOptimizer(*db).Run(options);
     benchmark::DoNotOptimize(result);
   }
   state.counters["unused"] = result.unusedDeleted;
