@@ -20,12 +20,6 @@
 #include "db/ViewState.h"
 #include "files/M_dldfile.h"
 
-// One finding of the consistency check.
-struct DbFinding {
-  enum Severity { WARNING, ERROR } severity;
-  std::string text;
-};
-
 class m_DataBase : public m_DLDFile,
                    public M_antenna,
                    public M_transponder,
@@ -194,9 +188,6 @@ public:
   void SetMarkedTranspondersPolarity(int value);
   void SetMarkedTranspondersFec(int value);
   void SetMarkedTranspondersModulation(int value);
-
-  // ---- Consistency --------------------------------------------------------------------------
-  std::vector<DbFinding> CheckDatabaseConsistency() const;
 
 private:
   // Service order links, none = -1.
