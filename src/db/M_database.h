@@ -152,7 +152,9 @@ public:
   int GetActiveSortKey() const { return m_activeSortKey; }
   bool IsSortAscending(int key) const;
   // Narrows the service view to the services whose names begin with the text.
-  void FindServicesByName(const std::string& text) { ViewBuilder(*this).NarrowServicesByName(m_serviceView, text); }
+  void FindServicesByName(const std::string& text) {
+    ViewBuilder(*this).NarrowServicesByName(m_serviceView, text);
+  }
 
   void SelectAllServices() { m_serviceMarks.SelectAllIn(m_serviceView); }
   void UnselectAllServices() { m_serviceMarks.ClearIn(m_serviceView); }

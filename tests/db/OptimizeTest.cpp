@@ -33,7 +33,8 @@ TEST(Optimize, BothRulesClearChangeNothing) {
   const OptimizeResult r = TransponderOptimizer(*db).Run(OptimizeOptions());
   EXPECT_EQ(r.unusedDeleted + r.multipleMerged, 0);
   EXPECT_EQ(db->EncodeDatabase(), before);
-  EXPECT_EQ(TransponderOptimizer::Report(r), "Multiple Transponder deleted : 0\n\nUnused Transponder deleted   : 0");
+  EXPECT_EQ(TransponderOptimizer::Report(r),
+            "Multiple Transponder deleted : 0\n\nUnused Transponder deleted   : 0");
 }
 
 TEST(Optimize, ThreeIdenticalEmptyTranspondersLeaveOne) {
@@ -73,17 +74,20 @@ TEST(Optimize, FrequencyToleranceLiesBelowTheLaterCandidate) {
     bool freqRule;
     int merges;
   };
-  const Case cases[] = {{11000, 11001, true, 1}, {11001, 11000, true, 0}, {11000, 11001, false, 0}, {11000, 11000, false, 1}};
+  const Case cases[] = {
+      {11000, 11001, true, 1}, {11001, 11000, true, 0}, {11000, 11001, false, 0}, {11000, 11000, false, 1}};
   for (const auto& c : cases) {
     auto db = DbOnSatellite(1);
     AppendTransponder(*db, 1, c.first);
     AppendTransponder(*db, 1, c.second);
-    EXPECT_EQ(TransponderOptimizer(*db).RemoveMultipleTransponders(1, Multiple(c.freqRule)), c.merges) << c.first << " " << c.second;
+    EXPECT_EQ(TransponderOptimizer(*db).RemoveMultipleTransponders(1, Multiple(c.freqRule)), c.merges)
+        << c.first << " " << c.second;
   }
   auto db = DbOnSatellite(-1);
   AppendTransponder(*db, 1);
   AppendTransponder(*db, 1);
-  EXPECT_EQ(TransponderOptimizer(*db).RemoveMultipleTransponders(-1, Multiple(false)), 0);  // no satellite selected
+  // No satellite selected: no candidates.
+  EXPECT_EQ(TransponderOptimizer(*db).RemoveMultipleTransponders(-1, Multiple(false)), 0);
 }
 
 TEST(Optimize, UnusedPass) {
