@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/UserDialogs.h"
+#include "app/window/DocumentUndo.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "files/PartitionMaps.h"
@@ -131,7 +132,10 @@ bool FavoritePage::Loaded() const { return m_form.Document().databaseLoaded; }
 
 bool FavoritePage::LanguageMode() const { return m_form.LanguageServiceMode(); }
 
-void FavoritePage::SetModified() { m_form.Document().dataModified = true; }
+void FavoritePage::SetModified(const char* label, QObject* field) {
+  m_form.Document().dataModified = true;
+  m_form.Undo().Record(label, field);
+}
 
 void FavoritePage::SyncViewState() {
   m_db.SetViewServiceType(m_form.ServiceType());
@@ -260,7 +264,7 @@ void FavoritePage::E_Fav1KeyUp(int tag) {
   const std::string text = ToRecord(NameEdit(tag)->text());
   if (text == m_db.GetFavoriteGroupName(group)) return;  // nothing typed
   m_db.SetFavoriteGroupName(1u << group, text);
-  SetModified();
+  SetModified("Favorite Name", NameEdit(tag));
 }
 
 // ---- Window switches -------------------------------------------------------------------------

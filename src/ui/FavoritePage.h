@@ -68,7 +68,8 @@ class FavoritePage : public QWidget, private FavoriteGridHandler {
 
   bool Loaded() const;
   bool LanguageMode() const;
-  void SetModified();
+  // Records the change just made for undo; `field` is the edit it was typed into.
+  void SetModified(const char* label = "Favorite Change", QObject* field = nullptr);
   void SyncViewState();
   void Warn(const std::string& text);
   void RecordMouseCell(int column, int row);

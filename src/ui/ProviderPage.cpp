@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/window/DocumentUndo.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "ui/ProviderPageLists.h"
@@ -209,6 +210,7 @@ void ProviderPage::NameKeyUp() {
   const bool stored = m_kind == Provider ? m_db.SetProviderName(slot, text) : m_db.SetCasName(slot, text);
   if (!stored) return;  // no entry selected
   m_form.Document().dataModified = true;
+  m_form.Undo().Record(m_kind == Provider ? "Provider Name" : "CASystem Name", m_name);
   FillList();
 }
 

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/window/DocumentUndo.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "ui/NumericEntry.h"
@@ -95,7 +96,10 @@ int SatellitePage::Selected() const {
   return s >= 0 && s < dblayout::kSatelliteCount ? s : -1;
 }
 
-void SatellitePage::SetModified() { m_form.Document().dataModified = true; }
+void SatellitePage::SetModified(const char* label, QObject* field) {
+  m_form.Document().dataModified = true;
+  m_form.Undo().Record(label, field);
+}
 
 int SatellitePage::GridRow() const { return m_grid->Row(); }
 

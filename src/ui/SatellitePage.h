@@ -70,7 +70,7 @@ class SatellitePage : public QWidget, private ServiceGridHandler {
   void BuildContextMenu();
   // Writes one dish setting through `set`, then shows the row and the tool bar again.
   template <typename Setter>
-  void EditSatellite(Setter set);
+  void EditSatellite(Setter set, const char* label = "Antenna Change", QObject* field = nullptr);
 
   // ServiceGridHandler
   void GridMouseDown(int column, int row) override;
@@ -85,7 +85,8 @@ class SatellitePage : public QWidget, private ServiceGridHandler {
 
   bool Loaded() const;
   int Selected() const;
-  void SetModified();
+  // Records the change just made for undo; `field` is the edit it was typed into.
+  void SetModified(const char* label = "Antenna Change", QObject* field = nullptr);
   void ShowAfterEdit();
 
   TSDIAppForm& m_form;

@@ -12,6 +12,7 @@
 
 #include "ui/RecordText.h"
 #include "app/UserDialogs.h"
+#include "app/window/DocumentUndo.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "db/NumberText.h"
@@ -194,10 +195,10 @@ void SatellitePage::ShowAfterEdit() {
 }
 
 template <typename Setter>
-void SatellitePage::EditSatellite(Setter set) {
+void SatellitePage::EditSatellite(Setter set, const char* label, QObject* field) {
   if (!Loaded() || Selected() < 0) return;
   if (!set(Selected())) return;
-  SetModified();
+  SetModified(label, field);
   ShowAfterEdit();
 }
 
@@ -205,7 +206,7 @@ void SatellitePage::E_AntNameKeyUp() {
   if (!Loaded() || Selected() < 0) return;
   const std::string text = ToRecord(m_E_AntName->text());
   if (text == m_db.GetAntennaName(Selected())) return;  // a key that typed nothing
-  EditSatellite([&](int s) { return m_db.SetAntennaName(s, text); });
+  EditSatellite([&](int s) { return m_db.SetAntennaName(s, text); }, "Antenna Name", m_E_AntName);
 }
 
 void SatellitePage::E_SatLongKeyUp() {
@@ -215,14 +216,15 @@ void SatellitePage::E_SatLongKeyUp() {
     return;  // a key that typed nothing
   std::string number;
   if (ParseLongitudeEntry(m_E_SatLong->text(), &number) < 0) {
+    // The field and the database go back to the position held when this entry began.
+    m_form.Undo().RefuseEntry(m_E_SatLong);
     ShowMessage(m_form.Dialogs(), 30, notice::kValidationError);
-    m_E_SatLong->clear();
     m_E_SatLong->setFocus();
     ShowAfterEdit();
     return;
   }
   m_typing = m_E_SatLong;  // the edit keeps what the user is typing
-  EditSatellite([&](int slot) { return m_db.SetAntennaLongitude(slot, number); });
+  EditSatellite([&](int slot) { return m_db.SetAntennaLongitude(slot, number); }, "Longitude", m_E_SatLong);
   m_typing = nullptr;
 }
 
@@ -234,7 +236,8 @@ void SatellitePage::CB_AntFreqChange() {
   if (!numbertext::ParseUnsigned(text, mhz) || mhz > 0xFFFF) return;
   if (static_cast<int>(mhz) == m_db.GetAntennaUserLnbFrequency(Selected())) return;
   m_typing = m_CB_AntFreq;
-  EditSatellite([&](int s) { return m_db.SetAntennaLnbFrequency(s, std::to_string(mhz)); });
+  EditSatellite([&](int s) { return m_db.SetAntennaLnbFrequency(s, std::to_string(mhz)); }, "LNB Frequency",
+                m_CB_AntFreq->lineEdit());
   m_typing = nullptr;
 }
 
@@ -275,8 +278,10 @@ void SatellitePage::AutoScanEditKeyUp(QLineEdit* edit) {
   const std::string stored = frequency ? m_db.GetAutoScanTpFrequencyText(s, m_autoScan)
                                        : m_db.GetAutoScanTpSymbolRateText(s, m_autoScan);
   if (!IsValidNumber(edit->text(), 0, frequency ? 12750 : 45000)) {
+    m_form.Undo().RefuseEntry(edit);
     ShowMessage(m_form.Dialogs(), frequency ? 44 : 45, notice::kValidationError);
-    edit->setText(FromRecord(stored));
+    edit->setText(FromRecord(frequency ? m_db.GetAutoScanTpFrequencyText(s, m_autoScan)
+                                       : m_db.GetAutoScanTpSymbolRateText(s, m_autoScan)));
     edit->setFocus();
     return;
   }
@@ -284,7 +289,7 @@ void SatellitePage::AutoScanEditKeyUp(QLineEdit* edit) {
   const std::string text = ToRecord(edit->text());
   const bool written = frequency ? m_db.SetAutoScanTpFrequency(s, m_autoScan, text)
                                  : m_db.SetAutoScanTpSymbolRate(s, m_autoScan, text);
-  if (written) SetModified();  // the bar keeps what was typed
+  if (written) SetModified("Auto Scan Transponder", edit);  // the bar keeps what was typed
 }
 
 void SatellitePage::TB_AntTpNextClick() {

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "app/window/DocumentUndo.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "ui/DropDownCombo.h"
@@ -39,7 +40,10 @@ bool ServicePage::OnHdPage() const { return m_form.PageControl()->currentIndex()
 
 bool ServicePage::Satellite() const { return m_db.GetViewDelivery() != DELIVERY_TERRESTRIAL; }
 
-void ServicePage::SetModified() { m_form.Document().dataModified = true; }
+void ServicePage::SetModified(const char* label, QObject* field) {
+  m_form.Document().dataModified = true;
+  m_form.Undo().Record(label, field);
+}
 
 void ServicePage::SyncViewState() {
   m_db.SetViewServiceType(m_form.ServiceType());

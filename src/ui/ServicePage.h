@@ -132,7 +132,8 @@ class ServicePage : public QWidget, private ServiceGridHandler {
   bool Loaded() const;
   bool OnHdPage() const;
   bool Satellite() const;
-  void SetModified();
+  // Records the change just made for undo; `field` is the edit it was typed into.
+  void SetModified(const char* label = "Service Change", QObject* field = nullptr);
   void SyncViewState();
   int ServiceAtRow(int row) const;
   void MakeRowCurrent();      // the service at the grid row becomes current
@@ -145,7 +146,7 @@ class ServicePage : public QWidget, private ServiceGridHandler {
   bool ReportPageProblem();  // the leave check before a satellite choice or HD switch
   void ApplyLayout();
   void SetTransponderDetailsEnabled(bool on);
-  void RestoreTransponderEdit(QLineEdit* edit);
+  QString StoredTransponderText(QLineEdit* edit) const;
 
   TSDIAppForm& m_form;
   m_DataBase& m_db;

@@ -134,7 +134,7 @@ void ServicePage::GridDragDrop(int row) { XSG_ServiceDragDrop(row); }
 
 void ServicePage::XSG_ServiceDragDrop(int targetRow) {
   if (!Loaded()) return;
-  SetModified();
+  SetModified("Move Services");
   MoveRule(m_lastRow, targetRow);
 }
 
@@ -164,7 +164,7 @@ void ServicePage::MoveRule(int a, int b) {
 
 void ServicePage::PM_SerCutClick() {
   if (!Loaded() || m_favEdit) return;
-  SetModified();
+  SetModified("Cut Services");
   m_form.Document().cutPending = true;
   if (m_db.CountMarkedServices() == 0) {
     GridDblClick();
@@ -177,7 +177,7 @@ void ServicePage::PM_SerCutClick() {
 
 void ServicePage::PM_SerPasteClick() {
   if (!Loaded() || !m_form.Document().cutPending) return;
-  SetModified();
+  SetModified("Paste Services");
   MoveRule(m_cutRow, m_currentRow);
   m_form.Document().cutPending = false;
   SetPasteEnabled(false);
@@ -188,7 +188,7 @@ void ServicePage::PM_SerPasteClick() {
 
 void ServicePage::TB_LockClick() {
   if (!Loaded()) return;
-  SetModified();
+  SetModified("Lock");
   m_db.ToggleMarkedServicesLocked();
   ShowCurrentService();
   RepaintGrid();
@@ -196,7 +196,7 @@ void ServicePage::TB_LockClick() {
 
 void ServicePage::TB_SkipClick() {
   if (!Loaded()) return;
-  SetModified();
+  SetModified("Skip");
   m_db.ToggleMarkedServicesSkipped();
   ShowCurrentService();
   RepaintGrid();
@@ -204,7 +204,7 @@ void ServicePage::TB_SkipClick() {
 
 void ServicePage::TB_ScrClick() {
   if (!Loaded()) return;
-  SetModified();
+  SetModified("Scrambled");
   m_db.ToggleMarkedServicesScrambled();
   ShowCurrentService();
   RepaintGrid();
@@ -212,7 +212,7 @@ void ServicePage::TB_ScrClick() {
 
 void ServicePage::SB_HdClick() {
   if (!Loaded()) return;
-  SetModified();
+  SetModified("HD");
   m_db.ToggleMarkedServicesHd();
   ShowCurrentService();
   RepaintGrid();
@@ -225,7 +225,7 @@ void ServicePage::TB_Fav1Click(int group) {
                             "Current favorite table is full!");
     return;
   }
-  SetModified();
+  SetModified("Favorite");
   // The marked services of the view, or the current one when none is marked; the group takes
   // no more than 200.
   m_db.ToggleServicesFavorite(m_db.MarkedOrCurrentServices(), 1u << group);
@@ -238,7 +238,7 @@ void ServicePage::SB_Fav1Click(int group) {
     ShowServiceFavorites(m_db.GetCurrentService());  // the button shows the stored state
     return;
   }
-  SetModified();
+  SetModified("Favorite");
   m_db.ToggleServicesFavorite(m_db.MarkedOrCurrentServices(), 1u << group);
   ShowCurrentService();
   RepaintGrid();

@@ -2,6 +2,7 @@
 #include "ui/RecordText.h"
 #include "ui/SystemPage.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -14,6 +15,7 @@
 #include <algorithm>
 
 #include "app/UserDialogs.h"
+#include "app/window/DocumentUndo.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 
@@ -48,7 +50,14 @@ void SelectQuietly(QComboBox* combo, int item) {
 
 bool SystemPage::Loaded() const { return m_form.Document().databaseLoaded; }
 
-void SystemPage::Modified() { m_form.Document().settingsModified = true; }
+void SystemPage::Modified() {
+  m_form.Document().settingsModified = true;
+  // Typing into a time or date edit is one step until the focus leaves it.
+  QWidget* focus = QApplication::focusWidget();
+  m_form.Undo().Record("System Setting", qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QLineEdit*>(focus)
+                                             ? focus
+                                             : nullptr);
+}
 
 int SystemPage::LanguageCode(int item) const {
   return item >= 0 && item < static_cast<int>(m_languageCodes.size()) ? m_languageCodes[item] : -1;

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/window/DocumentUndo.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "ui/NumericEntry.h"
@@ -142,7 +143,10 @@ bool TransponderPage::Loaded() const { return m_form.Document().databaseLoaded; 
 
 bool TransponderPage::Satellite() const { return m_db.GetViewDelivery() != DELIVERY_TERRESTRIAL; }
 
-void TransponderPage::SetModified() { m_form.Document().dataModified = true; }
+void TransponderPage::SetModified(const char* label, QObject* field) {
+  m_form.Document().dataModified = true;
+  m_form.Undo().Record(label, field);
+}
 
 void TransponderPage::SyncViewState() {
   m_db.SetViewServiceType(m_form.ServiceType());

@@ -91,7 +91,8 @@ class TransponderPage : public QWidget, private ServiceGridHandler {
 
   bool Loaded() const;
   bool Satellite() const;
-  void SetModified();
+  // Records the change just made for undo; `field` is the edit it was typed into.
+  void SetModified(const char* label = "Transponder Change", QObject* field = nullptr);
   void SyncViewState();
   void SelectTransponderAtRow();  // the transponder at the grid row becomes selected
   void ShowAfterEdit();           // RefreshTransponderRows and ShowSelectedTransponder

@@ -15,12 +15,14 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "app/AppInfo.h"
 #include "app/RecentFiles.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsLocation.h"
+#include "app/window/DocumentUndo.h"
 #include "app/window/QtUserDialogs.h"
 #include "app/window/TFormOptions.h"
 #include "app/window/TFormSelectSat.h"
@@ -60,6 +62,7 @@ TSDIAppForm::TSDIAppForm(const std::string& programFolder, QWidget* parent)
   setObjectName("SDIAppForm");
   BuildMenus();
   BuildToolBar();
+  m_Undo = new DocumentUndo(*this, findChild<QMenu*>("Menu_Edit"), findChild<QToolBar*>("ToolBar1"));
   BuildCentralArea();
   // The size the window returns to from maximised, and what it has where nothing maximises it.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -140,9 +143,11 @@ void TSDIAppForm::ResetEditor() {
   // 5. Clear the tables. 6. Read the options.
   m_Db->ClearDatabase();
   m_Options = ReadOptions(*m_Settings);
+  m_Undo->UpdateActions();
 }
 
 void TSDIAppForm::EnterDocumentState() {
+  m_Undo->Sync();
   m_Image_Main->hide();
   m_P_Main->show();
   for (const char* name : {"Menu_Search", "Menu_SerCut", "Menu_Download", "Menu_TV", "Menu_Radio",
@@ -301,7 +306,8 @@ void TSDIAppForm::SB_TerClick() {
 }
 
 void TSDIAppForm::closeEvent(QCloseEvent* event) {
-  // FormCloseQuery
+  // FormCloseQuery, with every change recorded, so the flags say whether anything is unsaved.
+  m_Undo->RecordPending("Change");
   if (ConfirmClose(m_Doc, *m_Dialogs))
     event->accept();
   else

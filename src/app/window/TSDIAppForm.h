@@ -21,6 +21,7 @@ class SettingsFile;
 class TFormOptions;
 class TFormSelectSat;
 class TtUsesForm;
+class DocumentUndo;
 
 class TSDIAppForm : public QMainWindow, public DocumentHost {
   Q_OBJECT
@@ -48,6 +49,8 @@ public:
   void SetDocumentController(std::unique_ptr<DocumentController> controller);
   void SetDialogs(std::unique_ptr<UserDialogs> dialogs);
   DocumentController& Controller() { return *m_Controller; }
+  // Undo and redo of the document, and the recording of every change the pages make.
+  DocumentUndo& Undo() { return *m_Undo; }
   // Page layer hooks: the page check before leaving or saving, the row selection it asks for,
   // and the refresh of the page of the current page code.
   std::function<int(int* row)> checkPageHook;
@@ -115,6 +118,7 @@ private:
   std::string m_WorkFolder;
   std::unique_ptr<DocumentController> m_Controller;
   std::unique_ptr<UserDialogs> m_Dialogs;
+  DocumentUndo* m_Undo = nullptr;
 
   int m_PageCode = 0;
   int m_SortMode = 0;  // 0 Original

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/window/DocumentUndo.h"
 #include "app/window/TSDIAppForm.h"
 #include "ui/IconSet.h"
 
@@ -200,7 +201,10 @@ void TSDIAppForm::BuildToolBar() {
   satcoDxLayout->setContentsMargins(0, 0, 0, 0);
   QToolButton* satcoDx = AddToolButton("SB_SatCoDX", "SatcoDX", "Input SatcoDX  file (*.sdx)");
   satcoDxLayout->addWidget(satcoDx);
-  connect(satcoDx, &QToolButton::clicked, this, [this] { m_Controller->ImportSatcoDx(*this); });
+  connect(satcoDx, &QToolButton::clicked, this, [this] {
+    m_Controller->ImportSatcoDx(*this);
+    m_Undo->RecordPending("SatcoDX Import");
+  });
   m_ToolBarSatcoDx = bar->addWidget(satcoDxPanel);
   m_ToolBarSatcoDx->setVisible(false);
   auto* optimizePanel = new QWidget(this);
@@ -209,7 +213,10 @@ void TSDIAppForm::BuildToolBar() {
   optimizeLayout->setContentsMargins(0, 0, 0, 0);
   QToolButton* optimize = AddToolButton("SB_Optimize", "Optimize", "Optimize file");
   optimizeLayout->addWidget(optimize);
-  connect(optimize, &QToolButton::clicked, this, [this] { m_Controller->Optimize(*this); });
+  connect(optimize, &QToolButton::clicked, this, [this] {
+    m_Controller->Optimize(*this);
+    m_Undo->RecordPending("Optimize");
+  });
   m_ToolBarOptimize = bar->addWidget(optimizePanel);
   m_ToolBarOptimize->setVisible(false);
 

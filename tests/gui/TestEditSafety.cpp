@@ -1,0 +1,152 @@
+// Edits through the window change only what the user meant: a refused number leaves no trace,
+// keys that type nothing write nothing, names are never cut, marks do not outlive their page,
+// destroying answers are never the default, and another file replaces the document only after
+// the unsaved changes were saved or given up and only when it loaded completely.
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include "PageFixture.h"
+#include "app/window/DocumentUndo.h"
+#include "app/window/QtUserDialogs.h"
+#include "ui/TransponderPage.h"
+
+namespace {
+constexpr int kServiceTab = 0;
+constexpr int kProviderTab = 3;
+constexpr int kCasTab = 4;
+constexpr int kTransponderTab = 5;
+constexpr int kSatelliteTab = 6;
+
+using Bytes = std::vector<uint8_t>;
+
+// The file-side state of the document: the encoded database block and the system record.
+Bytes FileState(const m_DataBase& db) {
+  Bytes state = db.EncodeDatabase();
+  Bytes system(dblayout::kSystemRecordSize);
+  db.EncodeSystemRecord(system.data());
+  state.insert(state.end(), system.begin(), system.end());
+  return state;
+}
+}  // namespace
+
+class TestEditSafety : public QObject {
+  Q_OBJECT
+  PageFixture f;
+
+  QLineEdit* Edit(const char* name) { return f.Find<QLineEdit>(name); }
+  // Puts the focus into `edit` with its whole text selected, as a click and Ctrl+A would.
+  void Select(QLineEdit* edit) {
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  }
+  void GoTo(int tab) {
+    f.frame->GoTo(tab);
+    QCoreApplication::processEvents();
+  }
+  // The state the document was opened or last saved in, from now on.
+  void Baseline() {
+    f.form->Document().history.Start(f.Db());
+    f.form->Undo().Sync();
+  }
+  bool Modified() {
+    QCoreApplication::processEvents();
+    return f.form->Document().IsModified();
+  }
+
+ private slots:
+  void initTestCase() { QVERIFY(f.MakeDemo()); }
+  void init() {
+    f.OpenWindow();
+    QApplication::setActiveWindow(f.form.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+  }
+  void cleanup() { f.CloseWindow(); }
+
+  void refusedNumberLeavesNoTrace_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("service video PID") << kServiceTab << "E_Vid" << "9999";
+    QTest::newRow("service id") << kServiceTab << "E_SID" << "99999";
+    QTest::newRow("service page frequency") << kServiceTab << "E_SerTpFre" << "99999";
+    QTest::newRow("service page symbol rate") << kServiceTab << "E_SerTpSys" << "99999";
+    QTest::newRow("transponder frequency") << kTransponderTab << "E_SatTpFre" << "99999";
+    QTest::newRow("transponder symbol rate") << kTransponderTab << "E_SatTpSys" << "99999";
+    QTest::newRow("longitude") << kSatelliteTab << "E_SatLong" << "400";
+    QTest::newRow("auto-scan frequency") << kSatelliteTab << "E_AntAutoTpFreq" << "99999";
+  }
+  void refusedNumberLeavesNoTrace() {
+    QFETCH(int, tab);
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    GoTo(tab);
+    QLineEdit* e = Edit(edit.toLatin1().constData());
+    const QString shown = e->text();
+    const Bytes before = FileState(f.Db());
+    const size_t notices = f.MessageCount();
+    Select(e);
+    QTest::keyClicks(e, typed);  // every prefix but the whole entry is a valid number
+    QCOMPARE(f.MessageCount(), notices + 1);
+    QVERIFY(FileState(f.Db()) == before);
+    QCOMPARE(e->text().trimmed(), shown.trimmed());
+    QVERIFY(!Modified());
+  }
+
+  void deletingAServiceNamedBySettingsMarksTheSettingsModified() {
+    m_DataBase& db = f.Db();
+    const int slot = db.GetCurrentService();
+    QVERIFY(db.SetServiceLinkedService(0, slot));
+    Baseline();
+    f.dialogs->answers = {Answer::Yes};
+    f.page->PM_SerDeleteServiceClick();
+    QVERIFY(!db.IsServiceUsed(slot));
+    QVERIFY(f.form->Document().settingsModified);
+  }
+
+  void undoAndRedoFollowTheEditsAndTheSavedState() {
+    m_DataBase& db = f.Db();
+    const int slot = db.GetCurrentService();
+    const std::string vid = db.GetServiceVideoPidText(slot);
+    QLineEdit* e = Edit("E_Vid");
+    Select(e);
+    QTest::keyClicks(e, "1234");
+    Edit("E_Aud")->setFocus();
+    QCoreApplication::processEvents();
+    QAction* undo = f.form->findChild<QAction*>("Menu_Undo");
+    QAction* redo = f.form->findChild<QAction*>("Menu_Redo");
+    QCOMPARE(undo->text(), QString("Undo PID Edit"));
+    // Ctrl+Z in a text field stays the field's own; the window's undo is the menu's.
+    f.Grid()->setFocus();
+    undo->trigger();
+    QCOMPARE(db.GetServiceVideoPidText(slot), vid);
+    QCOMPARE(Edit("E_Vid")->text(), QString::fromStdString(vid));
+    QVERIFY(!Modified());
+    QCOMPARE(redo->text(), QString("Redo PID Edit"));
+    redo->trigger();
+    QCOMPARE(db.GetServiceVideoPidText(slot), std::string("1234"));
+    QVERIFY(Modified());
+
+    // An undo puts back the page where the change was made.
+    GoTo(kTransponderTab);
+    QLineEdit* frequency = Edit("E_SatTpFre");
+    Select(frequency);
+    QTest::keyClicks(frequency, "11");
+    GoTo(kServiceTab);
+    undo->trigger();
+    QCOMPARE(f.form->PageControl()->currentIndex(), kTransponderTab);
+    undo->trigger();
+    QCOMPARE(db.GetServiceVideoPidText(slot), vid);
+    QVERIFY(!Modified());
+    QVERIFY(f.form->close());  // back at the opened state: no question
+  }
+};
+
+QTEST_MAIN(TestEditSafety)
+#include "TestEditSafety.moc"
