@@ -55,7 +55,9 @@ bool SatellitePage::eventFilter(QObject* watched, QEvent* event) {
     const QString text = key->text();
     if (!text.isEmpty() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
       const QChar c = text.at(0);
-      if (!(text.size() == 1 && (c.isDigit() || c == '.')) && key->key() != Qt::Key_Backspace) return true;
+      // Tab, Return, Escape and backspace type no printable character and pass.
+      if (text.size() == 1 && !c.isPrint()) return QWidget::eventFilter(watched, event);
+      if (!(text.size() == 1 && (c.isDigit() || c == '.'))) return true;
     }
   } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
     if (watched == m_E_AntName) E_AntNameKeyUp();

@@ -99,6 +99,51 @@ class TestEditSafety : public QObject {
     QVERIFY(!Modified());
   }
 
+  void numericFiltersPassKeysThatTypeNothingAndPasteDigits() {
+    QLineEdit* vid = Edit("E_Vid");
+    const int slot = f.Db().GetCurrentService();
+    Select(vid);
+    QTest::keyClicks(vid, "1x2-3 ");  // typed characters other than digits are refused
+    QCOMPARE(vid->text(), QString("123"));
+    QApplication::clipboard()->setText("4a5\n6");
+    Select(vid);
+    QTest::keyClick(vid, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(vid->text(), QString("456"));
+    QCOMPARE(f.Db().GetServiceVideoPidText(slot), std::string("456"));
+    // Tab leaves the field, Shift+Tab comes back.
+    QTest::keyClick(vid, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != vid);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), vid);
+
+    // A selection survives the keys that type nothing: Ctrl+A, then the digits replace it.
+    QLineEdit* frequency = Edit("E_SerTpFre");
+    Select(frequency);
+    QTest::keyClicks(frequency, "11111");
+    QCOMPARE(frequency->text(), QString("11111"));
+    QCOMPARE(f.Db().GetTransponderFrequencyText(f.Db().GetSelectedTransponder()), std::string("11111"));
+    QLineEdit* symbolRate = Edit("E_SerTpSys");
+    Select(symbolRate);
+    QTest::keyClick(symbolRate, Qt::Key_Right, Qt::ShiftModifier);  // a selection key changes nothing
+    Select(symbolRate);
+    QTest::keyClicks(symbolRate, "22000");
+    QCOMPARE(symbolRate->text(), QString("22000"));
+  }
+
+  void tabLeavesEveryNumericFieldOfEveryPage() {
+    for (int tab = 0; tab < f.form->PageControl()->count(); ++tab) {
+      if (!f.form->PageControl()->isTabVisible(tab)) continue;
+      GoTo(tab);
+      for (QLineEdit* e : f.form->PageControl()->widget(tab)->findChildren<QLineEdit*>()) {
+        if (!e->isVisible() || !e->isEnabled() || e->focusPolicy() == Qt::NoFocus) continue;
+        e->setFocus();
+        if (QApplication::focusWidget() != e) continue;
+        QTest::keyClick(e, Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() != e, qPrintable(e->objectName()));
+      }
+    }
+  }
+
   void deletingAServiceNamedBySettingsMarksTheSettingsModified() {
     m_DataBase& db = f.Db();
     const int slot = db.GetCurrentService();
