@@ -11,6 +11,7 @@
 #include "app/window/DocumentUndo.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
+#include "ui/NameEntry.h"
 #include "ui/ProviderPageLists.h"
 
 namespace {
@@ -62,7 +63,7 @@ ProviderPage::ProviderPage(TSDIAppForm& form, Kind kind)
   m_name = new QLineEdit(bar);
   m_name->setObjectName(n.edit);
   m_name->setToolTip(n.hint);
-  m_name->setMaxLength(n.maxLength);
+  LimitNameEntry(m_name, n.maxLength);
   m_name->setFixedWidth(160);
   m_name->installEventFilter(this);
   connect(m_name, &QLineEdit::textEdited, this, &ProviderPage::NameKeyUp);

@@ -16,6 +16,7 @@
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "db/NumberText.h"
+#include "ui/NameEntry.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
 #include "ui/SatelliteGridModel.h"
@@ -73,7 +74,7 @@ void SatellitePage::BuildToolBar(QWidget* parent) {
   QWidget* bar = NewBar(parent, "TB_Antenna");
   parent->layout()->addWidget(bar);
   m_E_AntName = AddEdit(bar, "E_AntName", "Antenna Name", 150);
-  m_E_AntName->setMaxLength(19);
+  LimitNameEntry(m_E_AntName, static_cast<int>(M_antenna::kNameMaxLength));
   m_E_SatLong = AddEdit(bar, "E_SatLong", "Longitude", 70);
   for (QLineEdit* e : {m_E_AntName, m_E_SatLong}) e->installEventFilter(this);
   m_SB_AntType = AddButton(bar, "SB_AntType", "Uni.(9750/10600)", "LNB Type");

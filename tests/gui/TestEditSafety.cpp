@@ -144,6 +144,57 @@ class TestEditSafety : public QObject {
     }
   }
 
+  void namesAreWrittenOnlyWhenTyped() {
+    // Over-long stored names, as files written by other tools hold them.
+    m_DataBase& db = f.Db();
+    db.BuildProviderView();
+    db.BuildCasView();
+    const int provider = db.GetProviderViewEntry(1);
+    const int cas = db.GetCasViewEntry(1);
+    {
+      // A rename keeps 13 characters; the record's field holds more.
+      std::vector<uint8_t> block = db.EncodeDatabase();
+      uint8_t* record = block.data() + dblayout::kProviderOffset + provider * dblayout::kProviderRecordSize;
+      const std::string shown = db.GetProviderName(provider);
+      auto* at = std::search(record, record + dblayout::kProviderRecordSize, shown.begin(), shown.end());
+      const char kLong[] = "Media Broadcast";
+      QVERIFY(at + sizeof kLong <= record + dblayout::kProviderRecordSize);
+      std::copy(kLong, kLong + sizeof kLong, at);
+      db.DecodeProviders(block.data());
+    }
+    QCOMPARE(db.GetProviderName(provider), std::string("Media Broadcast"));
+    db.SetSelectedProvider(provider);
+    db.SetSelectedCas(cas);
+    Baseline();
+    const Bytes before = FileState(db);
+    for (const auto& [tab, edit] : {std::pair{kProviderTab, "E_ProName"}, std::pair{kCasTab, "E_CASName"}}) {
+      GoTo(tab);
+      QLineEdit* e = Edit(edit);
+      e->setFocus();
+      for (auto key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right}) QTest::keyClick(e, key);
+      QTest::keyClick(e, Qt::Key_Home, Qt::ShiftModifier);
+      QTest::keyClick(e, Qt::Key_End);
+      QTest::keyClicks(e, "X");  // no room: refused, nothing else dropped
+    }
+    QVERIFY(FileState(db) == before);
+    QCOMPARE(db.GetProviderName(provider), std::string("Media Broadcast"));
+    QVERIFY(!Modified());
+
+    // A full satellite name takes no further character, at the end or in the middle.
+    GoTo(kSatelliteTab);
+    const int satellite = db.GetSelectedSatellite();
+    QLineEdit* name = Edit("E_AntName");
+    Select(name);
+    QTest::keyClicks(name, "ABCDEFGHIJKLMNOPQR");
+    QCOMPARE(db.GetAntennaName(satellite), std::string("ABCDEFGHIJKLMNOPQR"));
+    name->setCursorPosition(5);
+    QTest::keyClicks(name, "T");
+    QTest::keyClick(name, Qt::Key_End);
+    QTest::keyClicks(name, "S");
+    QCOMPARE(name->text(), QString("ABCDEFGHIJKLMNOPQR"));
+    QCOMPARE(db.GetAntennaName(satellite), std::string("ABCDEFGHIJKLMNOPQR"));
+  }
+
   void deletingAServiceNamedBySettingsMarksTheSettingsModified() {
     m_DataBase& db = f.Db();
     const int slot = db.GetCurrentService();
