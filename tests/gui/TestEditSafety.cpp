@@ -195,6 +195,18 @@ class TestEditSafety : public QObject {
     QCOMPARE(db.GetAntennaName(satellite), std::string("ABCDEFGHIJKLMNOPQR"));
   }
 
+  void enteringTheTransponderPageClearsEveryMark() {
+    m_DataBase& db = f.Db();
+    int elsewhere = -1;
+    const int shownSatellite = db.GetServiceSatellite(db.GetCurrentService());
+    for (int t = 0; t < dblayout::kTransponderCount && elsewhere < 0; ++t)
+      if (db.IsTransponderUsed(t) && db.GetTransponderSatellite(t) != shownSatellite) elsewhere = t;
+    QVERIFY(elsewhere >= 0);
+    db.SetTransponderMark(elsewhere, true);
+    GoTo(kTransponderTab);
+    for (int t = 0; t < dblayout::kTransponderCount; ++t) QVERIFY(!db.IsTransponderMarked(t));
+  }
+
   void deletingAServiceNamedBySettingsMarksTheSettingsModified() {
     m_DataBase& db = f.Db();
     const int slot = db.GetCurrentService();
