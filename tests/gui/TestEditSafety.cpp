@@ -207,6 +207,37 @@ class TestEditSafety : public QObject {
     for (int t = 0; t < dblayout::kTransponderCount; ++t) QVERIFY(!db.IsTransponderMarked(t));
   }
 
+  void destroyingQuestionsDefaultToTheSafeAnswer() {
+    // Through the window: each question that deletes or discards asks with the safe default.
+    f.dialogs->fallback = Answer::No;
+    f.page->PM_SerDeleteServiceClick();
+    QVERIFY(f.dialogs->log.back().safeDefault);
+    GoTo(kTransponderTab);
+    f.frame->Transponder().PM_SatTpDelTpClick();
+    QVERIFY(f.dialogs->log.back().safeDefault);
+    GoTo(kServiceTab);
+    f.Find<QToolButton>("SB_Lock")->click();
+    QVERIFY(!f.form->close());
+    QVERIFY(f.dialogs->log.back().safeDefault);
+
+    // And the message boxes: Enter answers No, or Cancel where there is no No.
+    QWidget parent;
+    QtUserDialogs boxes(&parent, nullptr);
+    for (const uint16_t code : {15, 42, 54, 14}) {
+      bool safeDefault = false;
+      QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        QAbstractButton* safe = box->button(QMessageBox::No) ? box->button(QMessageBox::No)
+                                                              : box->button(QMessageBox::Cancel);
+        safeDefault = safe && static_cast<QAbstractButton*>(box->defaultButton()) == safe;
+        QTest::keyClick(box, Qt::Key_Return);
+      });
+      QVERIFY(!AskMessage(boxes, code));
+      QVERIFY2(safeDefault, qPrintable(QString::number(code)));
+    }
+  }
+
   void deletingAServiceNamedBySettingsMarksTheSettingsModified() {
     m_DataBase& db = f.Db();
     const int slot = db.GetCurrentService();
