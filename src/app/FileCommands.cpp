@@ -1,6 +1,7 @@
 #include "app/FileCommands.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "app/DocumentIO.h"
 #include "app/OptionValues.h"
@@ -17,6 +18,8 @@ constexpr uint16_t kMsgWrongKind = 6;
 constexpr uint16_t kMsgLoading = 10;
 constexpr uint16_t kMsgSaving = 13;
 constexpr uint16_t kMsgOverwrite = 14;
+const char kSaveChangesQuestion[] =
+    "The open file has changes that are not saved.\nSave them before another file replaces it?";
 
 bool Exists(const std::string& path) {
   std::error_code ec;
@@ -60,6 +63,38 @@ bool FileCommands::LoadDocument(DocumentHost& host, const std::string& path) {
   return true;
 }
 
+bool FileCommands::SaveChangesBeforeReplacing(DocumentHost& host) {
+  DocumentState& doc = host.Document();
+  if (!doc.databaseLoaded || !doc.IsModified()) return true;
+  switch (host.Dialogs().AskDestructive(notice::kSaveChangesQuestion, kSaveChangesQuestion)) {
+    case Answer::Yes: return PageIsValid(host) && SaveDocument(host, doc.documentPath);
+    case Answer::No: return true;
+    default: return false;
+  }
+}
+
+bool FileCommands::ReplaceDocument(DocumentHost& host, const std::string& path, uint8_t kind) {
+  UserDialogs& dialogs = host.Dialogs();
+  auto loaded = std::make_unique<m_DataBase>();
+  loaded->SetFileKind(kind);
+  dialogs.ShowBusyNotice(GetMessageText(kMsgLoading));
+  const DocResult r = LoadDldFile(*loaded, path, host.WorkFolder());
+  dialogs.HideBusyNotice();
+  if (!r.ok) {
+    // The catalogue text, and on a second line why the file could not be read.
+    dialogs.Notify(notice::kLoadError, r.messageCode ? r.NoticeText() : "Open File Error: " + r.detail);
+    return false;
+  }
+  host.ResetEditor();
+  host.Database() = *loaded;
+  DocumentState& doc = host.Document();
+  doc.documentPath = path;
+  AddRecentFile(host.Settings(), path);
+  doc.history.Start(host.Database());
+  AfterLoad(host, true);
+  return true;
+}
+
 bool FileCommands::SaveDocument(DocumentHost& host, const std::string& path) {
   UserDialogs& dialogs = host.Dialogs();
   DocumentState& doc = host.Document();
@@ -97,10 +132,8 @@ void FileCommands::Open(DocumentHost& host, OpenCommand command) {
                    check.NoticeText());
     return;
   }
-  host.Document().documentPath = path;
-  host.Database().SetFileKind(kind);
-  host.ResetEditor();
-  AfterLoad(host, LoadDocument(host, path));
+  if (!SaveChangesBeforeReplacing(host)) return;
+  ReplaceDocument(host, path, kind);
 }
 
 void FileCommands::OpenKnownFile(DocumentHost& host, const std::string& path, bool forgetMissing) {
@@ -111,10 +144,8 @@ void FileCommands::OpenKnownFile(DocumentHost& host, const std::string& path, bo
     if (forgetMissing && check.messageCode == kMsgFileNotExist) RemoveRecentFile(host.Settings(), path);
     return;
   }
-  host.Database().SetFileKind(kind);
-  host.ResetEditor();
-  host.Document().documentPath = path;
-  AfterLoad(host, LoadDocument(host, path));
+  if (!SaveChangesBeforeReplacing(host)) return;
+  ReplaceDocument(host, path, kind);
 }
 
 void FileCommands::Reopen(DocumentHost& host, const std::string& path) { OpenKnownFile(host, path, true); }

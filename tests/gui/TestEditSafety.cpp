@@ -238,6 +238,52 @@ class TestEditSafety : public QObject {
     }
   }
 
+  void openAsksToSaveAndKeepsTheDocumentWhenTheFileFails() {
+    const QString cut = f.dir.filePath("cut.dld");
+    {
+      QFile demo(QString::fromStdString(f.demo));
+      QVERIFY(demo.open(QIODevice::ReadOnly));
+      QFile out(cut);
+      QVERIFY(out.open(QIODevice::WriteOnly));
+      out.write(demo.read(20000));
+    }
+    QLineEdit* name = Edit("E_SerName");
+    Select(name);
+    QTest::keyClicks(name, "Unsaved");
+    QVERIFY(Modified());
+    const Bytes edited = FileState(f.Db());
+    const std::string path = f.form->Document().documentPath;
+    const uint8_t kind = f.Db().FileKind();
+    QAction* open = f.form->findChild<QAction*>("Menu_OpenData");
+
+    // Cancel: nothing is loaded.
+    f.dialogs->answers = {Answer::Cancel};
+    f.dialogs->paths = {f.demo};
+    open->trigger();
+    QCOMPARE(f.dialogs->log.back().type, ScriptedDialogs::Shown::Question);
+    QVERIFY(f.dialogs->log.back().safeDefault);
+    QCOMPARE(f.dialogs->CountOf(ScriptedDialogs::Shown::BusyShown), 1);  // the first open only
+    QVERIFY(FileState(f.Db()) == edited);
+
+    // Discard, then a file that does not load: the edited document stays exactly as it was.
+    f.dialogs->answers = {Answer::No};
+    f.dialogs->paths = {cut.toStdString()};
+    open->trigger();
+    QVERIFY(FileState(f.Db()) == edited);
+    QCOMPARE(f.form->Document().documentPath, path);
+    QCOMPARE(f.Db().FileKind(), kind);
+    QVERIFY(f.form->Document().databaseLoaded);
+    QVERIFY(Modified());
+    QCOMPARE(Edit("E_SerName")->text(), QString("Unsaved"));
+
+    // Save: the changes reach the file before the other file is opened.
+    f.dialogs->answers = {Answer::Yes};
+    f.dialogs->paths = {f.demo};
+    open->trigger();
+    QVERIFY(!Modified());
+    QCOMPARE(Edit("E_SerName")->text(), QString("Unsaved"));
+  }
+
   void deletingAServiceNamedBySettingsMarksTheSettingsModified() {
     m_DataBase& db = f.Db();
     const int slot = db.GetCurrentService();

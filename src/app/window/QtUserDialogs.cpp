@@ -14,6 +14,7 @@ QMessageBox::StandardButtons ButtonsOf(ButtonSet set) {
     case ButtonSet::Yes: return QMessageBox::Yes;
     case ButtonSet::YesCancel: return QMessageBox::Yes | QMessageBox::Cancel;
     case ButtonSet::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case ButtonSet::SaveDiscardCancel: return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
   }
   return QMessageBox::Ok;
 }
