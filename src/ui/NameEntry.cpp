@@ -1,11 +1,10 @@
 #include "ui/NameEntry.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace {
 const char kLimitProperty[] = "nameLimit";

@@ -73,14 +73,22 @@ class TestEditSafety : public QObject {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("service video PID") << kServiceTab << "E_Vid" << "9999";
-    QTest::newRow("service id") << kServiceTab << "E_SID" << "99999";
-    QTest::newRow("service page frequency") << kServiceTab << "E_SerTpFre" << "99999";
-    QTest::newRow("service page symbol rate") << kServiceTab << "E_SerTpSys" << "99999";
-    QTest::newRow("transponder frequency") << kTransponderTab << "E_SatTpFre" << "99999";
-    QTest::newRow("transponder symbol rate") << kTransponderTab << "E_SatTpSys" << "99999";
-    QTest::newRow("longitude") << kSatelliteTab << "E_SatLong" << "400";
-    QTest::newRow("auto-scan frequency") << kSatelliteTab << "E_AntAutoTpFreq" << "99999";
+    QTest::newRow("service video PID") << kServiceTab << "E_Vid"
+                                       << "9999";
+    QTest::newRow("service id") << kServiceTab << "E_SID"
+                                << "99999";
+    QTest::newRow("service page frequency") << kServiceTab << "E_SerTpFre"
+                                            << "99999";
+    QTest::newRow("service page symbol rate") << kServiceTab << "E_SerTpSys"
+                                              << "99999";
+    QTest::newRow("transponder frequency") << kTransponderTab << "E_SatTpFre"
+                                           << "99999";
+    QTest::newRow("transponder symbol rate") << kTransponderTab << "E_SatTpSys"
+                                             << "99999";
+    QTest::newRow("longitude") << kSatelliteTab << "E_SatLong"
+                               << "400";
+    QTest::newRow("auto-scan frequency") << kSatelliteTab << "E_AntAutoTpFreq"
+                                         << "99999";
   }
   void refusedNumberLeavesNoTrace() {
     QFETCH(int, tab);
@@ -228,8 +236,8 @@ class TestEditSafety : public QObject {
       QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
-        QAbstractButton* safe = box->button(QMessageBox::No) ? box->button(QMessageBox::No)
-                                                              : box->button(QMessageBox::Cancel);
+        QAbstractButton* safe =
+            box->button(QMessageBox::No) ? box->button(QMessageBox::No) : box->button(QMessageBox::Cancel);
         safeDefault = safe && static_cast<QAbstractButton*>(box->defaultButton()) == safe;
         QTest::keyClick(box, Qt::Key_Return);
       });

@@ -27,8 +27,8 @@ Bytes FileState(const m_DataBase& db) {
 
 // Keys that type nothing.
 const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> kKeys = {
-    {Qt::Key_Home, Qt::NoModifier},     {Qt::Key_End, Qt::NoModifier},     {Qt::Key_Left, Qt::NoModifier},
-    {Qt::Key_Right, Qt::NoModifier},    {Qt::Key_End, Qt::ShiftModifier}, {Qt::Key_Escape, Qt::NoModifier},
+    {Qt::Key_Home, Qt::NoModifier},  {Qt::Key_End, Qt::NoModifier},    {Qt::Key_Left, Qt::NoModifier},
+    {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_End, Qt::ShiftModifier}, {Qt::Key_Escape, Qt::NoModifier},
     {Qt::Key_Tab, Qt::NoModifier}};
 
 // The controls a user types into: line edits (also those of editable combo boxes) and spin,
@@ -136,17 +136,32 @@ class TestUndoSession : public QObject {
           GoTo(0);
           f.ClickCell(1 + pick(std::max(1, std::min(40, db.GetServiceViewCount()))), 1);
           break;
-        case 1: GoTo(0); type(serviceEdits[pick(7)], digits(1 + pick(5))); break;
-        case 2: GoTo(0); type("E_SerName", "N" + digits(pick(6))); break;
+        case 1:
+          GoTo(0);
+          type(serviceEdits[pick(7)], digits(1 + pick(5)));
+          break;
+        case 2:
+          GoTo(0);
+          type("E_SerName", "N" + digits(pick(6)));
+          break;
         case 3: {
           GoTo(0);
           const char* flags[] = {"SB_Lock", "SB_Skip", "SB_Scr"};
           f.Find<QToolButton>(flags[pick(3)])->click();
           break;
         }
-        case 4: GoTo(0); f.page->TB_Fav1Click(pick(8)); break;
-        case 5: GoTo(0); f.page->PM_SerDeleteServiceClick(); break;
-        case 6: GoTo(0); f.page->PM_SerAddServiceClick(); break;
+        case 4:
+          GoTo(0);
+          f.page->TB_Fav1Click(pick(8));
+          break;
+        case 5:
+          GoTo(0);
+          f.page->PM_SerDeleteServiceClick();
+          break;
+        case 6:
+          GoTo(0);
+          f.page->PM_SerAddServiceClick();
+          break;
         case 7:
           GoTo(0);
           f.page->PM_SerCutClick();
@@ -155,18 +170,24 @@ class TestUndoSession : public QObject {
           break;
         case 8:
           GoTo(5);
-          if (pick(2)) type("E_SatTpFre", digits(1 + pick(5)));
-          else f.frame->Transponder().PM_SatTpFECAutoClick(pick(6));
+          if (pick(2))
+            type("E_SatTpFre", digits(1 + pick(5)));
+          else
+            f.frame->Transponder().PM_SatTpFECAutoClick(pick(6));
           break;
         case 9:
           GoTo(5);
-          if (pick(3) == 0) f.frame->Transponder().PM_SatTpDelTpClick();
-          else f.frame->Transponder().PM_SatTpAddTpClick();
+          if (pick(3) == 0)
+            f.frame->Transponder().PM_SatTpDelTpClick();
+          else
+            f.frame->Transponder().PM_SatTpAddTpClick();
           break;
         case 10:
           GoTo(6);
-          if (pick(2)) type("E_SatLong", digits(1 + pick(3)));
-          else f.frame->Satellite().PM_AntType0Click(pick(10));
+          if (pick(2))
+            type("E_SatLong", digits(1 + pick(3)));
+          else
+            f.frame->Satellite().PM_AntType0Click(pick(10));
           break;
         case 11: {
           GoTo(7);

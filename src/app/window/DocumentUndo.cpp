@@ -1,13 +1,12 @@
 #include "app/window/DocumentUndo.h"
 
-#include <cstdint>
-
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolBar>
+#include <cstdint>
 
 #include "app/EditHistory.h"
 #include "app/window/TSDIAppForm.h"
@@ -52,7 +51,8 @@ DocumentUndo::DocumentUndo(TSDIAppForm& form, QMenu* editMenu, QToolBar* toolBar
 std::string DocumentUndo::FieldKey(QObject* field) const {
   // The field alone: showing a record refreshes lists that may move the current service, so the
   // slots are no part of the key. Choosing another record takes the focus out of the field.
-  return "field:" + field->objectName().toStdString() + "@" + std::to_string(reinterpret_cast<uintptr_t>(field));
+  return "field:" + field->objectName().toStdString() + "@" +
+         std::to_string(reinterpret_cast<uintptr_t>(field));
 }
 
 EditContext DocumentUndo::CurrentContext() const {
@@ -83,7 +83,8 @@ void DocumentUndo::Record(const std::string& label, QObject* field) {
   m_pendingKey = key;
   if (!m_flushQueued) {
     m_flushQueued = true;
-    QMetaObject::invokeMethod(this, [this] { Flush(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Flush(); }, Qt::QueuedConnection);
   }
   // A command that reports its change before making it has set its flag already; the flush
   // brings the flags in line with the history once the change is recorded.
@@ -136,7 +137,8 @@ void DocumentUndo::Step(bool undo) {
   EndField();
   EditHistory& history = m_form.Document().history;
   if (!m_form.Document().databaseLoaded) return;
-  const std::optional<EditContext> context = undo ? history.Undo(m_form.Database()) : history.Redo(m_form.Database());
+  const std::optional<EditContext> context =
+      undo ? history.Undo(m_form.Database()) : history.Redo(m_form.Database());
   Sync();
   if (context) Restore(*context);
 }
@@ -146,8 +148,8 @@ void DocumentUndo::Restore(const EditContext& context) {
   // The place of the change, as far as it still exists after the step.
   db.SetCurrentService(db.IsServiceUsed(context.service) ? context.service : -1);
   const bool terrestrial = m_form.DeliveryKind() == 2;
-  const bool transponder = terrestrial ? db.IsTerTransponderUsed(context.transponder)
-                                       : db.IsTransponderUsed(context.transponder);
+  const bool transponder =
+      terrestrial ? db.IsTerTransponderUsed(context.transponder) : db.IsTransponderUsed(context.transponder);
   db.SetSelectedTransponder(transponder ? context.transponder : -1);
   if (context.satellite >= 0) db.SetSelectedSatellite(context.satellite);
   if (context.provider >= 0) db.SetSelectedProvider(context.provider);
