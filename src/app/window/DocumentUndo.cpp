@@ -155,11 +155,11 @@ void DocumentUndo::Restore(const EditContext& context) {
   if (context.provider >= 0) db.SetSelectedProvider(context.provider);
   if (context.casSystem >= 0) db.SetSelectedCas(context.casSystem);
   QTabWidget* pages = m_form.PageControl();
-  if (context.pageCode >= 0 && context.pageCode != pages->currentIndex() &&
-      pages->isTabVisible(context.pageCode))
+  const int shown = pages->currentIndex();
+  if (context.pageCode >= 0 && context.pageCode != shown && pages->isTabVisible(context.pageCode))
     pages->setCurrentIndex(context.pageCode);  // the page change refreshes the page
-  else
-    m_form.PreparePage();
+  // The same page, or a page that may not be left yet: it shows the restored data where it is.
+  if (pages->currentIndex() == shown) m_form.PreparePage();
 }
 
 void DocumentUndo::Sync() {
