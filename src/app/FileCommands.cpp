@@ -79,14 +79,20 @@ bool FileCommands::ReplaceDocument(DocumentHost& host, const std::string& path, 
   loaded->SetFileKind(kind);
   dialogs.ShowBusyNotice(GetMessageText(kMsgLoading));
   const DocResult r = LoadDldFile(*loaded, path, host.WorkFolder());
-  dialogs.HideBusyNotice();
   if (!r.ok) {
+    dialogs.HideBusyNotice();
     // The catalogue text, and on a second line why the file could not be read.
     dialogs.Notify(notice::kLoadError, r.messageCode ? r.NoticeText() : "Open File Error: " + r.detail);
     return false;
   }
+  // The file is whole: read it again into the window's own database, which keeps what the
+  // window installed in it (the favorite notices). Should the second read fail, the copy read
+  // first stands in for it.
   host.ResetEditor();
-  host.Database() = *loaded;
+  m_DataBase& db = host.Database();
+  db.SetFileKind(kind);
+  if (!LoadDldFile(db, path, host.WorkFolder()).ok) db = *loaded;
+  dialogs.HideBusyNotice();
   DocumentState& doc = host.Document();
   doc.documentPath = path;
   AddRecentFile(host.Settings(), path);
