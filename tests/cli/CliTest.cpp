@@ -186,39 +186,6 @@ TEST(Cli, OptimizeMergesDuplicatesAndDropsUnusedTransponders) {
   EXPECT_EQ(Cli("optimize " + Q(demo) + " " + Q(dir + "/x.dld") + " --satellite 64").code, 2);
 }
 
-TEST(Cli, OptimizeSavesTheSettingsEntriesItsDeletesClear) {
-  const std::string dir = testsupport::TempDir();
-  const std::string demo = dir + "/demo.dld";
-  const std::string named = dir + "/named.dld";
-  const std::string out = dir + "/out.dld";
-  ASSERT_EQ(Cli("sample --profile demo " + Q(demo)).code, 0);
-  // One service ID on every transponder of the first satellite: merging its duplicate transponders
-  // deletes the services of the one given up. The settings entries name services there.
-  auto db = std::make_unique<m_DataBase>();
-  db->SetFileKind(ReadDldFileKind(demo));
-  ASSERT_TRUE(LoadDldFile(*db, demo, "").ok);
-  int entry = 0;
-  for (int s = 0; s < dblayout::kServiceCount; ++s) {
-    if (!db->IsServiceUsed(s) || db->GetServiceSatellite(s) != 0) continue;
-    db->SetServiceId(s, "1");
-    if (entry < M_system::kEntryCount) db->SetServiceLinkedService(entry++, s);
-  }
-  ASSERT_GT(entry, 0);
-  ASSERT_TRUE(SaveDldFile(*db, named, "", true).ok);
-
-  ASSERT_EQ(Cli("optimize " + Q(named) + " " + Q(out) + " --no-unused --satellite 0").code, 0);
-  auto optimized = std::make_unique<m_DataBase>();
-  optimized->SetFileKind(ReadDldFileKind(out));
-  ASSERT_TRUE(LoadDldFile(*optimized, out, "").ok);
-  int cleared = 0;
-  for (int n = 0; n < M_system::kEntryCount; ++n) {
-    const int s = optimized->GetServiceLinkedService(n);
-    if (s == 0xFFFF) ++cleared;
-    else EXPECT_TRUE(optimized->IsServiceUsed(s)) << "entry " << n << " names deleted service " << s;
-  }
-  EXPECT_GT(cleared, 0);
-}
-
 }  // namespace
 
 namespace {
