@@ -10,7 +10,7 @@
 #include "app/OptionValues.h"
 #include "app/RecentFiles.h"
 #include "app/SampleFile.h"
-#include "app/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 #include "app/SettingsFile.h"
 #include "db/M_database.h"
 

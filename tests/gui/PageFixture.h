@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/SampleFile.h"
-#include "app/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "ui/PageFrame.h"

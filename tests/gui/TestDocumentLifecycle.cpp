@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 
 #include "PageFixture.h"
+#include "WindowTests.h"
 #include "app/RecentFiles.h"
 #include "app/SettingsFile.h"
 #include "db/M_database.h"
@@ -19,11 +20,6 @@
 #include "ui/SystemPage.h"
 
 namespace {
-QByteArray ReadAll(const std::string& path) {
-  QFile f(QString::fromStdString(path));
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Lowers the largest file this process may write, for the lifetime of the object.
 class FileSizeLimit {
  public:
