@@ -60,7 +60,7 @@ int PageFrame::CheckPageBeforeLeaving(int* row) const {
       const int sat = db.GetTransponderSatellite(db.GetTransponderViewEntry(p));
       if (sat < 0 || sat >= dblayout::kSatelliteCount) {  // none (0xFF) or no satellite slot
         if (row) *row = p;
-        return 21;
+        return kMsgNoSatellite;
       }
     }
   }

@@ -215,7 +215,7 @@ void SatellitePage::E_SatLongKeyUp() {
     return;  // a key that typed nothing
   std::string number;
   if (ParseLongitudeEntry(m_E_SatLong->text(), &number) < 0) {
-    ShowMessage(m_form.Dialogs(), 30, notice::kValidationError);
+    ShowMessage(m_form.Dialogs(), kMsgInvalidLongitude, notice::kValidationError);
     m_E_SatLong->clear();
     m_E_SatLong->setFocus();
     ShowAfterEdit();
@@ -275,7 +275,7 @@ void SatellitePage::AutoScanEditKeyUp(QLineEdit* edit) {
   const std::string stored = frequency ? m_db.GetAutoScanTpFrequencyText(s, m_autoScan)
                                        : m_db.GetAutoScanTpSymbolRateText(s, m_autoScan);
   if (!IsValidNumber(edit->text(), 0, frequency ? 12750 : 45000)) {
-    ShowMessage(m_form.Dialogs(), frequency ? 44 : 45, notice::kValidationError);
+    ShowMessage(m_form.Dialogs(), frequency ? kMsgInvalidFrequency : kMsgInvalidSymbolRate, notice::kValidationError);
     edit->setText(FromRecord(stored));
     edit->setFocus();
     return;

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "app/MessageCatalogue.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "ui/DropDownCombo.h"
@@ -245,9 +246,9 @@ int ServicePage::CheckServices(int* row) const {
     const int s = m_db.GetServiceViewEntry(p);
     int code = 0;
     if (satellite && m_db.GetServiceSatellite(s) < 0)
-      code = 21;
+      code = kMsgNoSatellite;
     else if (m_db.GetServiceTransponder(s) < 0)
-      code = 22;
+      code = kMsgNoTransponder;
     if (code) {
       if (row) *row = p;
       return code;

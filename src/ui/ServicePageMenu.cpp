@@ -110,7 +110,7 @@ void ServicePage::PM_SerAddServiceClick() {
 void ServicePage::PM_SerDeleteServiceClick() {
   if (!Loaded() || m_favEdit) return;
   if (!m_db.IsServiceUsed(m_db.GetCurrentService()) && m_db.CountMarkedServices() == 0) return;
-  if (!AskMessage(m_form.Dialogs(), 54)) return;
+  if (!AskMessage(m_form.Dialogs(), kMsgDeleteService)) return;
   const int row = GridRow();
   m_db.DeleteMarkedServices();
   SetModified();

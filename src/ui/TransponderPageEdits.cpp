@@ -109,10 +109,10 @@ void TransponderPage::NumberEditKeyUp(QLineEdit* edit) {
   if (terrestrialEdit ? !m_db.IsTerTransponderUsed(t) : !m_db.IsTransponderUsed(t)) return;
   long long max = 0;
   uint16_t code = 0;
-  if (edit == m_E_SatTpFre) max = 12750, code = 44;
-  if (edit == m_E_SatTpSys) max = 45000, code = 45;
-  if (edit == m_E_TerTpFre) max = 1000000, code = 44;
-  if (edit == m_E_TerTpChNo) max = 255, code = 46;
+  if (edit == m_E_SatTpFre) max = 12750, code = kMsgInvalidFrequency;
+  if (edit == m_E_SatTpSys) max = 45000, code = kMsgInvalidSymbolRate;
+  if (edit == m_E_TerTpFre) max = 1000000, code = kMsgInvalidFrequency;
+  if (edit == m_E_TerTpChNo) max = 255, code = kMsgInvalidChannel;
   if (!IsValidNumber(edit->text(), 0, max)) {
     ShowMessage(m_form.Dialogs(), code, notice::kValidationError);
     RestoreNumberEdit(edit);
@@ -250,7 +250,7 @@ void TransponderPage::PM_SatTpAddTpClick() {
 void TransponderPage::PM_SatTpDelTpClick() {
   if (!Loaded()) return;
   if (m_db.GetTransponderViewCount() == 0 || m_model->TransponderAtRow(GridRow()) < 0) return;
-  if (!AskMessage(m_form.Dialogs(), 42)) return;
+  if (!AskMessage(m_form.Dialogs(), kMsgDeleteTransponder)) return;
   SetModified();
   const int row = GridRow();
   m_db.DeleteMarkedTransponders();
