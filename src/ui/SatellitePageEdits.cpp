@@ -14,6 +14,7 @@
 #include "app/UserDialogs.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
+#include "db/TransponderLimits.h"
 #include "db/NumberText.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
@@ -274,7 +275,7 @@ void SatellitePage::AutoScanEditKeyUp(QLineEdit* edit) {
   const bool frequency = edit == m_E_AntAutoTpFreq;
   const std::string stored = frequency ? m_db.GetAutoScanTpFrequencyText(s, m_autoScan)
                                        : m_db.GetAutoScanTpSymbolRateText(s, m_autoScan);
-  if (!IsValidNumber(edit->text(), 0, frequency ? 12750 : 45000)) {
+  if (!IsValidNumber(edit->text(), 0, frequency ? tplimits::kMaxFrequencyMhz : tplimits::kMaxSymbolRate)) {
     ShowMessage(m_form.Dialogs(), frequency ? kMsgInvalidFrequency : kMsgInvalidSymbolRate, notice::kValidationError);
     edit->setText(FromRecord(stored));
     edit->setFocus();

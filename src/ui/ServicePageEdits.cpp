@@ -12,6 +12,7 @@
 #include "app/UserDialogs.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
+#include "db/TransponderLimits.h"
 #include "ui/DropDownCombo.h"
 #include "ui/NumericEntry.h"
 #include "ui/ServicePage.h"
@@ -104,10 +105,10 @@ void ServicePage::TransponderEditKeyUp(QLineEdit* edit) {
   if (t < 0) return;
   long long max = 0;
   uint16_t code = 0;
-  if (edit == m_E_SerTpFre) max = 12750, code = kMsgInvalidFrequency;
-  if (edit == m_E_SerTpSys) max = 45000, code = kMsgInvalidSymbolRate;
-  if (edit == m_E_TerTpFre_Sev) max = 1000000, code = kMsgInvalidFrequency;
-  if (edit == m_E_TerTpChNo_Sev) max = 255, code = kMsgInvalidChannel;
+  if (edit == m_E_SerTpFre) max = tplimits::kMaxFrequencyMhz, code = kMsgInvalidFrequency;
+  if (edit == m_E_SerTpSys) max = tplimits::kMaxSymbolRate, code = kMsgInvalidSymbolRate;
+  if (edit == m_E_TerTpFre_Sev) max = tplimits::kMaxTerFrequencyKhz, code = kMsgInvalidFrequency;
+  if (edit == m_E_TerTpChNo_Sev) max = tplimits::kMaxTerChannel, code = kMsgInvalidChannel;
   if (!IsValidNumber(edit->text(), 0, max)) {
     ShowMessage(m_form.Dialogs(), code);
     RestoreTransponderEdit(edit);

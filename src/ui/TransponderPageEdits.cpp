@@ -11,6 +11,7 @@
 #include "app/UserDialogs.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
+#include "db/TransponderLimits.h"
 #include "ui/NumericEntry.h"
 #include "ui/TransponderGridModel.h"
 #include "ui/TransponderPage.h"
@@ -109,10 +110,10 @@ void TransponderPage::NumberEditKeyUp(QLineEdit* edit) {
   if (terrestrialEdit ? !m_db.IsTerTransponderUsed(t) : !m_db.IsTransponderUsed(t)) return;
   long long max = 0;
   uint16_t code = 0;
-  if (edit == m_E_SatTpFre) max = 12750, code = kMsgInvalidFrequency;
-  if (edit == m_E_SatTpSys) max = 45000, code = kMsgInvalidSymbolRate;
-  if (edit == m_E_TerTpFre) max = 1000000, code = kMsgInvalidFrequency;
-  if (edit == m_E_TerTpChNo) max = 255, code = kMsgInvalidChannel;
+  if (edit == m_E_SatTpFre) max = tplimits::kMaxFrequencyMhz, code = kMsgInvalidFrequency;
+  if (edit == m_E_SatTpSys) max = tplimits::kMaxSymbolRate, code = kMsgInvalidSymbolRate;
+  if (edit == m_E_TerTpFre) max = tplimits::kMaxTerFrequencyKhz, code = kMsgInvalidFrequency;
+  if (edit == m_E_TerTpChNo) max = tplimits::kMaxTerChannel, code = kMsgInvalidChannel;
   if (!IsValidNumber(edit->text(), 0, max)) {
     ShowMessage(m_form.Dialogs(), code, notice::kValidationError);
     RestoreNumberEdit(edit);
