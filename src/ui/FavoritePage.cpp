@@ -29,9 +29,9 @@ QString NextPageCaption(int page) {
 }  // namespace
 
 FavoritePage::FavoritePage(TSDIAppForm& form)
-    : QWidget(form.PageControl()->widget(kFavoriteTab)), m_form(form), m_db(form.Database()) {
+    : QWidget(form.PageControl()->widget(TabIndex(PageTab::Favorite))), m_form(form), m_db(form.Database()) {
   setObjectName("P_Fav");
-  QWidget* sheet = form.PageControl()->widget(kFavoriteTab);
+  QWidget* sheet = form.PageControl()->widget(TabIndex(PageTab::Favorite));
   auto* sheetLayout = new QVBoxLayout(sheet);
   sheetLayout->setContentsMargins(0, 0, 0, 0);
   sheetLayout->addWidget(this);

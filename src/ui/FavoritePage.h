@@ -18,7 +18,6 @@ class TSDIAppForm;
 class FavoritePage : public QWidget, private FavoriteGridHandler {
   Q_OBJECT
  public:
-  static constexpr int kFavoriteTab = 1;
   static constexpr int kLanguageGroupCount = 17;
 
   explicit FavoritePage(TSDIAppForm& form);

@@ -39,9 +39,9 @@ QString LnbTypeButtonCaption(int type, int userFrequency) {
 }
 
 SatellitePage::SatellitePage(TSDIAppForm& form)
-    : QWidget(form.PageControl()->widget(kTab)), m_form(form), m_db(form.Database()) {
+    : QWidget(form.PageControl()->widget(TabIndex(PageTab::Satellite))), m_form(form), m_db(form.Database()) {
   setObjectName("P_SatellitePage");
-  QWidget* sheet = form.PageControl()->widget(kTab);
+  QWidget* sheet = form.PageControl()->widget(TabIndex(PageTab::Satellite));
   auto* sheetLayout = new QVBoxLayout(sheet);
   sheetLayout->setContentsMargins(0, 0, 0, 0);
   sheetLayout->addWidget(this);
@@ -178,7 +178,7 @@ void SatellitePage::FillSatelliteServices() {
 
 void SatellitePage::AfterListKindChange() {
   m_db.SetViewServiceType(m_form.ServiceType());
-  if (m_form.PageCode() == 5) FillSatelliteServices();
+  if (m_form.CurrentPageCode() == PageCode::Satellite) FillSatelliteServices();
 }
 
 void SatellitePage::OnEditorReset() {

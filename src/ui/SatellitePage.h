@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <map>
 
+#include "ui/PageTabs.h"
 #include "ui/ServiceGridView.h"
 
 class m_DataBase;
@@ -21,8 +22,6 @@ class TSDIAppForm;
 class SatellitePage : public QWidget, private ServiceGridHandler {
   Q_OBJECT
  public:
-  static constexpr int kTab = 6;
-
   explicit SatellitePage(TSDIAppForm& form);
   ~SatellitePage() override;
 
@@ -62,7 +61,7 @@ class SatellitePage : public QWidget, private ServiceGridHandler {
   void XSG_AntennaClick() { GridClick(); }
 
  signals:
-  void goToPage(int tab);
+  void goToPage(PageTab tab);
 
  private:
   void BuildToolBar(QWidget* parent);

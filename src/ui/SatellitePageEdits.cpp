@@ -170,14 +170,14 @@ void SatellitePage::BuildContextMenu() {
   const struct {
     const char* name;
     const char* caption;
-    int tab;
-  } targets[] = {{"PM_SatGoService", "Go to Service", 0},
-                 {"PM_SatGoFav", "Go to Favorite", 1},
-                 {"PM_SatGoProvider", "Go to Provider", 3},
-                 {"PM_SatGoCas", "Go to CASystem", 4},
-                 {"PM_SatGoTp", "Go to Transponder", 5}};
+    PageTab tab;
+  } targets[] = {{"PM_SatGoService", "Go to Service", PageTab::Service},
+                 {"PM_SatGoFav", "Go to Favorite", PageTab::Favorite},
+                 {"PM_SatGoProvider", "Go to Provider", PageTab::Provider},
+                 {"PM_SatGoCas", "Go to CASystem", PageTab::CaSystem},
+                 {"PM_SatGoTp", "Go to Transponder", PageTab::Transponder}};
   for (const auto& t : targets) {
-    const int tab = t.tab;
+    const PageTab tab = t.tab;
     QAction* a = go->addAction(t.caption);
     a->setObjectName(t.name);
     connect(a, &QAction::triggered, this, [this, tab] { emit goToPage(tab); });

@@ -36,7 +36,7 @@ void ShowSingleItem(QComboBox* combo, const QString& text) {
 
 bool ServicePage::Loaded() const { return m_form.Document().databaseLoaded; }
 
-bool ServicePage::OnHdPage() const { return m_form.PageControl()->currentIndex() == kHdTab; }
+bool ServicePage::OnHdPage() const { return TabAt(m_form.PageControl()->currentIndex()) == PageTab::Hd; }
 
 bool ServicePage::Satellite() const { return m_db.GetViewDelivery() != DELIVERY_TERRESTRIAL; }
 
@@ -286,7 +286,7 @@ void ServicePage::AfterListKindChange() {
   m_SB_HdEdit->setEnabled(tv && !m_favEdit);
   if (!tv) m_SB_HdEdit->setText("TO HDChannel");  // the HD view went off with the radio list
   SetPasteEnabled(false);
-  if (m_form.PageCode() != 0) return;
+  if (m_form.CurrentPageCode() != PageCode::Service) return;
   m_db.BuildServiceView();
   FillServiceGrid();
   RestartServiceList();
@@ -299,7 +299,7 @@ void ServicePage::AfterDeliveryChange() {
   m_P_SatTp_Sev->setVisible(satellite);
   m_P_TerTp_sev->setVisible(!satellite);
   SetPasteEnabled(false);
-  if (m_form.PageCode() != 0) return;
+  if (m_form.CurrentPageCode() != PageCode::Service) return;
   m_db.SetViewMode(VIEW_ALL);
   m_db.BuildTransponderView();
   m_db.BuildServiceView();

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "ui/PageTabs.h"
 #include "ui/ServiceGridView.h"
 
 class DropDownCombo;
@@ -28,9 +29,6 @@ class TSDIAppForm;
 class ServicePage : public QWidget, private ServiceGridHandler {
   Q_OBJECT
  public:
-  static constexpr int kServiceTab = 0;
-  static constexpr int kHdTab = 2;
-
   // Builds the page into the Service tab sheet and the HD list into the HD tab sheet.
   explicit ServicePage(TSDIAppForm& form);
   ~ServicePage() override;
@@ -104,7 +102,7 @@ class ServicePage : public QWidget, private ServiceGridHandler {
 
  signals:
   // A "Go to..." item of the context menu: the frame makes tab `tab` active.
-  void goToPage(int tab);
+  void goToPage(PageTab tab);
 
  private:
   // Construction.

@@ -37,9 +37,9 @@ void EndBar(QWidget* bar) { static_cast<QHBoxLayout*>(bar->layout())->addStretch
 }  // namespace
 
 ServicePage::ServicePage(TSDIAppForm& form)
-    : QWidget(form.PageControl()->widget(kServiceTab)), m_form(form), m_db(form.Database()) {
+    : QWidget(form.PageControl()->widget(TabIndex(PageTab::Service))), m_form(form), m_db(form.Database()) {
   setObjectName("P_Service");
-  QWidget* sheet = form.PageControl()->widget(kServiceTab);
+  QWidget* sheet = form.PageControl()->widget(TabIndex(PageTab::Service));
   auto* sheetLayout = new QVBoxLayout(sheet);
   sheetLayout->setContentsMargins(0, 0, 0, 0);
   sheetLayout->addWidget(this);
@@ -304,14 +304,14 @@ void ServicePage::BuildContextMenu() {
   const struct {
     const char* name;
     const char* caption;
-    int tab;
-  } targets[] = {{"PM_GoFav", "Go to Favorite", 1},
-                 {"PM_GoProvider", "Go to Provider", 3},
-                 {"PM_GoCas", "Go to CASystem", 4},
-                 {"PM_GoTp", "Go to Transponder", 5},
-                 {"PM_GoAntenna", "Go to Antenna", 6}};
+    PageTab tab;
+  } targets[] = {{"PM_GoFav", "Go to Favorite", PageTab::Favorite},
+                 {"PM_GoProvider", "Go to Provider", PageTab::Provider},
+                 {"PM_GoCas", "Go to CASystem", PageTab::CaSystem},
+                 {"PM_GoTp", "Go to Transponder", PageTab::Transponder},
+                 {"PM_GoAntenna", "Go to Antenna", PageTab::Satellite}};
   for (const auto& t : targets) {
-    const int tab = t.tab;
+    const PageTab tab = t.tab;
     connect(add(go, t.name, t.caption), &QAction::triggered, this, [this, tab] { emit goToPage(tab); });
   }
   m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -323,7 +323,7 @@ void ServicePage::BuildContextMenu() {
 }
 
 void ServicePage::BuildHdPage() {
-  QWidget* sheet = m_form.PageControl()->widget(kHdTab);
+  QWidget* sheet = m_form.PageControl()->widget(TabIndex(PageTab::Hd));
   auto* layout = new QVBoxLayout(sheet);
   layout->setContentsMargins(0, 0, 0, 0);
   QWidget* bar = NewBar(sheet, "TB_Hd");

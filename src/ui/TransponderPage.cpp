@@ -31,9 +31,9 @@ QString PolarityCaption(int polarity) {
 }  // namespace
 
 TransponderPage::TransponderPage(TSDIAppForm& form)
-    : QWidget(form.PageControl()->widget(kTab)), m_form(form), m_db(form.Database()) {
+    : QWidget(form.PageControl()->widget(TabIndex(PageTab::Transponder))), m_form(form), m_db(form.Database()) {
   setObjectName("P_TransponderPage");
-  QWidget* sheet = form.PageControl()->widget(kTab);
+  QWidget* sheet = form.PageControl()->widget(TabIndex(PageTab::Transponder));
   auto* sheetLayout = new QVBoxLayout(sheet);
   sheetLayout->setContentsMargins(0, 0, 0, 0);
   sheetLayout->addWidget(this);
@@ -263,12 +263,12 @@ void TransponderPage::SelectRow(int row) {
 
 void TransponderPage::AfterListKindChange() {
   SyncViewState();
-  if (m_form.PageCode() == 4) FillTransponderServices();
+  if (m_form.CurrentPageCode() == PageCode::Transponder) FillTransponderServices();
 }
 
 void TransponderPage::AfterDeliveryChange() {
   SyncViewState();
-  if (m_form.PageCode() != 4) return;
+  if (m_form.CurrentPageCode() != PageCode::Transponder) return;
   m_db.BuildTransponderView();
   FillTransponderGrid();
   SetGridRow(1);

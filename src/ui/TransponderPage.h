@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "ui/PageTabs.h"
 #include "ui/ServiceGridView.h"
 
 class m_DataBase;
@@ -23,8 +24,6 @@ class TSDIAppForm;
 class TransponderPage : public QWidget, private ServiceGridHandler {
   Q_OBJECT
  public:
-  static constexpr int kTab = 5;
-
   explicit TransponderPage(TSDIAppForm& form);
   ~TransponderPage() override;
 
@@ -71,7 +70,7 @@ class TransponderPage : public QWidget, private ServiceGridHandler {
   void XSG_TpDblClick() { GridDblClick(); }
 
  signals:
-  void goToPage(int tab);
+  void goToPage(PageTab tab);
 
  private:
   void BuildEditBars(QWidget* parent);

@@ -72,14 +72,14 @@ void TransponderPage::BuildContextMenu() {
   const struct {
     const char* name;
     const char* caption;
-    int tab;
-  } targets[] = {{"PM_TpGoService", "Go to Service", 0},
-                 {"PM_TpGoFav", "Go to Favorite", 1},
-                 {"PM_TpGoProvider", "Go to Provider", 3},
-                 {"PM_TpGoCas", "Go to CASystem", 4},
-                 {"PM_TpGoAntenna", "Go to Antenna", 6}};
+    PageTab tab;
+  } targets[] = {{"PM_TpGoService", "Go to Service", PageTab::Service},
+                 {"PM_TpGoFav", "Go to Favorite", PageTab::Favorite},
+                 {"PM_TpGoProvider", "Go to Provider", PageTab::Provider},
+                 {"PM_TpGoCas", "Go to CASystem", PageTab::CaSystem},
+                 {"PM_TpGoAntenna", "Go to Antenna", PageTab::Satellite}};
   for (const auto& t : targets) {
-    const int tab = t.tab;
+    const PageTab tab = t.tab;
     connect(add(go, t.name, t.caption), &QAction::triggered, this, [this, tab] { emit goToPage(tab); });
   }
   m_grid->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -33,7 +33,7 @@ class TestFavoritePage : public QObject {
   FavoriteGridView* List() { return Page().ServiceList(); }
   FavoriteGridView* Group(int tag) { return Page().GroupGrid(tag); }
   QToolButton* Next() { return f.Find<QToolButton>("SB_NextPage"); }
-  void Enter() { f.form->PageControl()->setCurrentIndex(FavoritePage::kFavoriteTab); }
+  void Enter() { f.form->PageControl()->setCurrentIndex(TabIndex(PageTab::Favorite)); }
 
   void Click(FavoriteGridView* grid, int row, int column) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellCenter(row, column));
@@ -70,7 +70,7 @@ class TestFavoritePage : public QObject {
     m_DataBase& db = f.Db();
     for (int g = 28; g < 32; ++g) db.SetFavoriteGroupName(1u << g, "Last " + std::to_string(g));
     Enter();
-    QCOMPARE(f.form->PageCode(), 1);
+    QCOMPARE(f.form->CurrentPageCode(), PageCode::Favorite);
     QCOMPARE(Next()->text(), QString("Next Page (1/8)"));
     QCOMPARE(f.form->statusBar()->currentMessage(), QString("Use Drag&Drop to set the favorite."));
     QCOMPARE(List()->GridModel()->ServiceCount(), [&] {
@@ -239,7 +239,7 @@ class TestFavoritePage : public QObject {
     f.form->findChild<QAction*>("Menu_OpenData")->trigger();
     QVERIFY(f.form->LanguageServiceMode());
     Enter();
-    QCOMPARE(f.form->PageCode(), 7);
+    QCOMPARE(f.form->CurrentPageCode(), PageCode::Language);
     QCOMPARE(f.form->statusBar()->currentMessage(), QString("Use Drag&Drop to set the language."));
     const QStringList first = {"English", "French", "Turkish", "Russian"};
     for (int tag = 1; tag <= 4; ++tag) {

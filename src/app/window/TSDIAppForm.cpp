@@ -27,17 +27,6 @@
 #include "db/M_database.h"
 
 namespace {
-// Tab index -> page code; the Favorite tab shows language groups in language-service mode.
-int PageCodeOfTab(int tab, bool languageMode) {
-  static const int kCodes[] = {0, 1, 0, 2, 3, 4, 5, 6};
-  if (tab == 1 && languageMode) return 7;
-  return tab >= 0 && tab < 8 ? kCodes[tab] : 0;
-}
-
-constexpr int kServiceTab = 0;
-constexpr int kHdTab = 2;
-constexpr int kSatelliteTab = 6;
-
 // Reopen items and drop-down captions show the path itself, not a keyboard mnemonic.
 QString MenuText(const std::string& path) {
   return QString::fromStdString(path).replace('&', "&&");
@@ -108,7 +97,7 @@ void TSDIAppForm::ResetEditor() {
   setWindowState(windowState() | Qt::WindowMaximized);
   {
     const QSignalBlocker block(m_PC_Main);  // not a page change the user made
-    m_PC_Main->setCurrentIndex(kServiceTab);
+    m_PC_Main->setCurrentIndex(TabIndex(PageTab::Service));
   }
   SetDisabledByReset();
   m_Image_Main->show();
@@ -116,11 +105,11 @@ void TSDIAppForm::ResetEditor() {
   findChild<QToolButton*>("SB_TV")->setChecked(true);
   findChild<QToolButton*>("SB_Sat")->setChecked(true);
   m_P_SatSwitch->setFixedWidth(50);
-  m_PC_Main->setTabVisible(kSatelliteTab, true);
+  m_PC_Main->setTabVisible(TabIndex(PageTab::Satellite), true);
   m_ServiceType = 0;
   m_Delivery = 1;
   // 2. The Service page.
-  m_PageCode = 0;
+  m_PageCode = PageCode::Service;
   // 3. The file layer's state and the database view state.
   m_Controller->ResetFileState(*this);
   // 4. Flags of the document and the pages.
@@ -160,9 +149,9 @@ void TSDIAppForm::SelectPageRow(int row) {
 }
 
 void TSDIAppForm::PreparePage() {
-  const int tab = m_PC_Main->currentIndex();
-  m_PageCode = PageCodeOfTab(tab, m_LanguageServiceMode);
-  m_P_SatSwitch->setVisible(tab <= 5);
+  const PageTab tab = TabAt(m_PC_Main->currentIndex());
+  m_PageCode = PageCodeOf(tab, m_LanguageServiceMode);
+  m_P_SatSwitch->setVisible(TabIndex(tab) <= TabIndex(PageTab::Transponder));
   // RefreshCurrentPage: a refresh ends any pending cut; the page clears the selection marks.
   m_Doc.cutPending = false;
   emit refreshPage(m_PageCode);
@@ -170,7 +159,8 @@ void TSDIAppForm::PreparePage() {
 
 void TSDIAppForm::PC_MainChange(int index) {
   if (!m_Doc.databaseLoaded) return;
-  if (index == kServiceTab) {
+  const PageTab tab = TabAt(index);
+  if (tab == PageTab::Service) {
     m_HdView = false;
     findChild<QToolButton*>("TB_Find")->setEnabled(true);
     ActionNamed("Menu_Search")->setEnabled(true);
@@ -185,7 +175,7 @@ void TSDIAppForm::PC_MainChange(int index) {
       }
     }
   } else {
-    if (index == kHdTab) m_HdView = true;
+    if (tab == PageTab::Hd) m_HdView = true;
     for (const char* name : {"TB_Find", "TB_Cut", "TB_Paste"}) findChild<QToolButton*>(name)->setEnabled(false);
     for (const char* name : {"Menu_Search", "Menu_SerCut", "Menu_SerPaste", "PM_SerCut", "PM_SerPaste"})
       ActionNamed(name)->setEnabled(false);
@@ -203,7 +193,7 @@ void TSDIAppForm::Menu_FileClick() {
 
 void TSDIAppForm::Menu_EditClick() {
   if (m_Doc.databaseLoaded) {
-    const bool servicePage = m_PC_Main->currentIndex() == kServiceTab;
+    const bool servicePage = TabAt(m_PC_Main->currentIndex()) == PageTab::Service;
     ActionNamed("Menu_Search")->setEnabled(servicePage);
     findChild<QMenu*>("Menu_Select")->menuAction()->setEnabled(servicePage);
     if (!servicePage) ActionNamed("Menu_SerCut")->setEnabled(false);
@@ -213,7 +203,7 @@ void TSDIAppForm::Menu_EditClick() {
 
 void TSDIAppForm::Menu_ViewClick() {
   if (m_Doc.databaseLoaded)
-    findChild<QMenu*>("Menu_Sort")->menuAction()->setEnabled(m_PC_Main->currentIndex() == kServiceTab);
+    findChild<QMenu*>("Menu_Sort")->menuAction()->setEnabled(TabAt(m_PC_Main->currentIndex()) == PageTab::Service);
 }
 
 void TSDIAppForm::ShowReopenItems() {
@@ -281,7 +271,7 @@ void TSDIAppForm::SB_RadioClick() {
 void TSDIAppForm::SB_SatClick() {
   if (!m_Doc.databaseLoaded || m_Delivery == 1) return;
   m_Delivery = 1;
-  m_PC_Main->setTabVisible(kSatelliteTab, true);
+  m_PC_Main->setTabVisible(TabIndex(PageTab::Satellite), true);
   m_Doc.cutPending = false;
   emit deliveryChanged(m_Delivery);
 }
@@ -289,7 +279,7 @@ void TSDIAppForm::SB_SatClick() {
 void TSDIAppForm::SB_TerClick() {
   if (!m_Doc.databaseLoaded || m_Delivery == 2) return;
   m_Delivery = 2;
-  m_PC_Main->setTabVisible(kSatelliteTab, false);
+  m_PC_Main->setTabVisible(TabIndex(PageTab::Satellite), false);
   m_Doc.cutPending = false;
   emit deliveryChanged(m_Delivery);
 }

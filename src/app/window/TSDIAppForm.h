@@ -9,6 +9,7 @@
 
 #include "app/DocumentController.h"
 #include "app/OptionValues.h"
+#include "ui/PageTabs.h"
 
 class QAction;
 class QCloseEvent;
@@ -52,7 +53,7 @@ public:
   std::function<int(int* row)> checkPageHook;
   std::function<void(int row)> selectRowHook;
 
-  int PageCode() const { return m_PageCode; }
+  PageCode CurrentPageCode() const { return m_PageCode; }
   bool HdView() const { return m_HdView; }
   // The Service page's HD channel switch turns the HD view on and off.
   void SetHdView(bool on) { m_HdView = on; }
@@ -89,7 +90,7 @@ signals:
   // The page layer listens to these: the editor was reset (pages clear their per-document state),
   // the page of `pageCode` is to be refreshed, the TV/radio or satellite/terrestrial switch moved.
   void editorReset();
-  void refreshPage(int pageCode);
+  void refreshPage(PageCode pageCode);
   void listKindChanged(int serviceType);
   void deliveryChanged(int deliveryKind);
 
@@ -115,7 +116,7 @@ private:
   std::unique_ptr<DocumentController> m_Controller;
   std::unique_ptr<UserDialogs> m_Dialogs;
 
-  int m_PageCode = 0;
+  PageCode m_PageCode = PageCode::Service;
   int m_SortMode = 0;  // 0 Original
   bool m_HdView = false;
   bool m_LanguageServiceMode = false;

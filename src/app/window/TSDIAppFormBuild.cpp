@@ -122,13 +122,16 @@ void TSDIAppForm::BuildMenus() {
   const struct {
     const char* name;
     const char* caption;
-    int tab;
-  } pages[] = {{"Menu_Service", "Service", 0},         {"Menu_Favorite", "Favorite", 1},
-               {"Menu_Provider", "Provider", 3},       {"Menu_CASystem", "CASystem", 4},
-               {"Menu_Transponder", "Transponder", 5}, {"Menu_Antenna", "Antenna", 6},
-               {"Menu_System", "System", 7}};
+    PageTab tab;
+  } pages[] = {{"Menu_Service", "Service", PageTab::Service},
+               {"Menu_Favorite", "Favorite", PageTab::Favorite},
+               {"Menu_Provider", "Provider", PageTab::Provider},
+               {"Menu_CASystem", "CASystem", PageTab::CaSystem},
+               {"Menu_Transponder", "Transponder", PageTab::Transponder},
+               {"Menu_Antenna", "Antenna", PageTab::Satellite},
+               {"Menu_System", "System", PageTab::System}};
   for (const auto& p : pages) {
-    const int tab = p.tab;
+    const int tab = TabIndex(p.tab);
     connect(AddAction(view, p.name, p.caption), &QAction::triggered, this, [this, tab] {
       if (m_PC_Main->currentIndex() == tab)
         PC_MainChange(tab);
