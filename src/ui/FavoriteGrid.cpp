@@ -23,22 +23,22 @@ const QColor kFuchsia(255, 0, 255);
 // ---- Model ---------------------------------------------------------------------------------
 
 FavoriteGridModel::FavoriteGridModel(m_DataBase& db, const QString& listCaption, QObject* parent)
-    : QAbstractTableModel(parent), m_db(db), m_listCaption(listCaption) {}
+    : PageGridModel(parent), m_db(db), m_listCaption(listCaption) {}
 
 void FavoriteGridModel::FillFromServiceView() {
   beginResetModel();
   m_slots.clear();
   for (int p = 1; p <= m_db.GetServiceViewCount(); ++p) m_slots.push_back(m_db.GetServiceViewEntry(p));
+  SetDataRows(ServiceCount());
   endResetModel();
 }
 
 void FavoriteGridModel::Clear() {
   beginResetModel();
   m_slots.clear();
+  SetDataRows(0);
   endResetModel();
 }
-
-void FavoriteGridModel::Repaint() { emit dataChanged(index(0, 0), index(rowCount() - 1, 1)); }
 
 int FavoriteGridModel::ServiceAtRow(int gridRow) const {
   if (gridRow < 1 || gridRow > ServiceCount()) return -1;
@@ -52,33 +52,11 @@ QString FavoriteGridModel::CellText(int gridRow, int column) const {
   return FromRecord(m_db.GetServiceName(s));
 }
 
-int FavoriteGridModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : std::max(1, ServiceCount());
-}
-
 int FavoriteGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
 
-QVariant FavoriteGridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || role != Qt::DisplayRole) return QVariant();
-  return CellText(index.row() + 1, index.column());
-}
-
-QVariant FavoriteGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal) return QVariant();
-  switch (role) {
-    case Qt::DisplayRole:
-      return section == 0 ? QStringLiteral("ProNo") : m_listCaption;
-    case Qt::FontRole: {
-      QFont f;
-      f.setBold(true);
-      f.setUnderline(true);
-      return f;
-    }
-    case Qt::ForegroundRole:
-      return QColor(Qt::darkBlue);  // navy
-    default:
-      return QVariant();
-  }
+QVariant FavoriteGridModel::HeadData(int section, int role) const {
+  if (role != Qt::DisplayRole) return QVariant();
+  return section == 0 ? QStringLiteral("ProNo") : m_listCaption;
 }
 
 // ---- View ----------------------------------------------------------------------------------

@@ -3,16 +3,16 @@
 // it switches between them, so each grid keeps the service slots of its last fill; a cell's text
 // is read from the database when it is painted.
 #pragma once
-#include <QAbstractTableModel>
 #include <QPoint>
 #include <QStyledItemDelegate>
+#include "ui/PageGridModel.h"
 #include "ui/RowGridView.h"
 #include <vector>
 
 class m_DataBase;
 class FavoriteGridView;
 
-class FavoriteGridModel : public QAbstractTableModel {
+class FavoriteGridModel : public PageGridModel {
   Q_OBJECT
  public:
   FavoriteGridModel(m_DataBase& db, const QString& listCaption, QObject* parent = nullptr);
@@ -20,17 +20,16 @@ class FavoriteGridModel : public QAbstractTableModel {
   // Takes the service view as it stands: one data row per view position, at least one.
   void FillFromServiceView();
   void Clear();
-  void Repaint();
   // The service slot of a grid row (from 1), -1 for none.
   int ServiceAtRow(int gridRow) const;
   int ServiceCount() const { return static_cast<int>(m_slots.size()); }
   const std::vector<int>& Services() const { return m_slots; }
-  QString CellText(int gridRow, int column) const;
+  QString CellText(int gridRow, int column) const override;
 
-  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex& index, int role) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ protected:
+  QVariant HeadData(int section, int role) const override;
 
  private:
   m_DataBase& m_db;
