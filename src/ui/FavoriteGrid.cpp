@@ -4,21 +4,12 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
-#include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 
 #include "db/M_database.h"
-
-namespace {
-const QColor kActiveCaptionGradient(185, 209, 234);
-const QColor kLime(0, 255, 0);
-const QColor kDesktop(58, 110, 165);
-const QColor kFuchsia(255, 0, 255);
-}  // namespace
 
 // ---- Model ---------------------------------------------------------------------------------
 
@@ -186,42 +177,4 @@ void FavoriteGridView::dropEvent(QDropEvent* event) {
   int column, row;
   CellAt(event->position().toPoint(), &column, &row);
   m_handler.FavGridDragDrop(this, source, row);
-}
-
-// ---- Painting ------------------------------------------------------------------------------
-
-FavoriteGridDelegate::FavoriteGridDelegate(m_DataBase& db, QObject* parent) : QStyledItemDelegate(parent), m_db(db) {}
-
-void FavoriteGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                 const QModelIndex& index) const {
-  const auto* model = static_cast<const FavoriteGridModel*>(index.model());
-  const int gridRow = index.row() + 1;
-  const int s = model->ServiceAtRow(gridRow);
-  QColor brush = option.palette.color(QPalette::Button);
-  QColor text = option.palette.color(QPalette::WindowText);
-  bool emphasised = false;
-  if (s >= 0 && m_db.IsServiceMarked(s)) {
-    brush = kActiveCaptionGradient;
-    text = kLime;
-    emphasised = true;
-  }
-  if (option.state & QStyle::State_Selected) {
-    brush = kDesktop;
-    text = kFuchsia;
-    emphasised = true;
-  }
-  painter->save();
-  painter->fillRect(option.rect, brush);
-  QFont font = option.font;
-  if (emphasised) {
-    font.setBold(true);
-    font.setItalic(true);
-    font.setUnderline(true);
-  }
-  painter->setFont(font);
-  painter->setPen(text);
-  const QString cell = model->CellText(gridRow, index.column());
-  if (!cell.isEmpty())
-    painter->drawText(option.rect.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, cell);
-  painter->restore();
 }

@@ -4,7 +4,6 @@
 // is read from the database when it is painted.
 #pragma once
 #include <QPoint>
-#include <QStyledItemDelegate>
 #include "ui/PageGridModel.h"
 #include "ui/RowGridView.h"
 #include <vector>
@@ -85,16 +84,4 @@ class FavoriteGridView : public RowGridView {
   int m_tag;
   QPoint m_pressPos;
   bool m_pressed = false;
-};
-
-// Painting of the data cells: marked rows lime on the active-caption gradient, the selected row
-// fuchsia on the desktop colour, text 1 pixel in from the cell corner.
-class FavoriteGridDelegate : public QStyledItemDelegate {
-  Q_OBJECT
- public:
-  FavoriteGridDelegate(m_DataBase& db, QObject* parent = nullptr);
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
- private:
-  m_DataBase& m_db;
 };

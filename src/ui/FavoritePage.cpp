@@ -18,6 +18,7 @@
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "files/PartitionMaps.h"
+#include "ui/GridCellDelegate.h"
 
 namespace {
 const char kListCaption[] = "      Service    List";
@@ -120,8 +121,10 @@ void FavoritePage::BuildContextMenu() {
 
 FavoriteGridView* FavoritePage::MakeGrid(const char* name, int tag, const QString& listCaption, QWidget* parent) {
   auto* grid = new FavoriteGridView(*this, name, tag, parent);
-  grid->setModel(new FavoriteGridModel(m_db, listCaption, grid));
-  grid->setItemDelegate(new FavoriteGridDelegate(m_db, grid));
+  auto* model = new FavoriteGridModel(m_db, listCaption, grid);
+  grid->setModel(model);
+  grid->setItemDelegate(new GridCellDelegate(
+      [this, model](int row) { return m_db.IsServiceMarked(model->ServiceAtRow(row)); }, {}, grid));
   grid->horizontalHeader()->resizeSection(0, 40);
   grid->horizontalHeader()->resizeSection(1, 330);
   return grid;

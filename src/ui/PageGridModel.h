@@ -8,6 +8,10 @@
 class PageGridModel : public QAbstractTableModel {
   Q_OBJECT
  public:
+  // The role whose QPoint places a data cell's picture (Qt::DecorationRole) from the cell's top
+  // left corner.
+  static constexpr int kPictureOffsetRole = Qt::UserRole + 1;
+
   using QAbstractTableModel::QAbstractTableModel;
 
   // The text of a data cell, as the grid shows it.

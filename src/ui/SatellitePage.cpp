@@ -15,7 +15,7 @@
 #include "db/M_database.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
-#include "ui/PageGridDelegate.h"
+#include "ui/GridCellDelegate.h"
 #include "ui/SatelliteGridModel.h"
 
 using pagebars::ShowText;
@@ -66,7 +66,8 @@ SatellitePage::SatellitePage(TSDIAppForm& form)
   m_grid->setDragDropMode(QAbstractItemView::NoDragDrop);
   m_grid->setAcceptDrops(false);
   m_grid->viewport()->setAcceptDrops(false);
-  m_delegate = new PageGridDelegate({}, this);
+  m_delegate = new GridCellDelegate({}, {}, this);
+  m_delegate->SetFocusFrame(true);
   m_grid->setItemDelegate(m_delegate);
   for (int c = 0; c < SatelliteGridModel::kColumns; ++c)
     m_grid->setColumnWidth(c, SatelliteGridModel::ColumnWidth(c));

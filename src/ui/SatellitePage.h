@@ -9,7 +9,7 @@
 #include "ui/ServiceGridView.h"
 
 class m_DataBase;
-class PageGridDelegate;
+class GridCellDelegate;
 class QAction;
 class QComboBox;
 class QLineEdit;
@@ -96,7 +96,7 @@ class SatellitePage : public QWidget, private ServiceGridHandler {
   int m_lastRow = -1;
 
   SatelliteGridModel* m_model = nullptr;
-  PageGridDelegate* m_delegate = nullptr;
+  GridCellDelegate* m_delegate = nullptr;
   ServiceGridView* m_grid = nullptr;
   QListWidget* m_LB_AntennaSer = nullptr;
 

@@ -1,5 +1,7 @@
 #include "ui/ServiceGridModel.h"
 
+#include <QPoint>
+
 #include "db/M_database.h"
 #include "ui/RecordText.h"
 #include "ui/ServiceIcons.h"
@@ -54,6 +56,37 @@ QString ServiceGridModel::CellText(int gridRow, int column) const {
     default:
       return QString();
   }
+}
+
+QVariant ServiceGridModel::CellData(int gridRow, int column, int role) const {
+  if (role != Qt::DecorationRole && role != kPictureOffsetRole) return QVariant();
+  const int s = ServiceAtRow(gridRow);
+  if (s < 0) return QVariant();
+  bool shown = false;
+  ServiceIcon icon = ServiceIcon::Tick;
+  if (m_layout == Program) {
+    switch (column) {
+      case ColLock:
+        shown = m_db.IsServiceLocked(s), icon = ServiceIcon::Lock;
+        break;
+      case ColSkip:
+        shown = m_db.IsServiceSkipped(s), icon = ServiceIcon::Skip;
+        break;
+      case ColScrambled:
+        shown = m_db.IsServiceScrambled(s), icon = ServiceIcon::Scrambled;
+        break;
+      case ColHd:
+        shown = m_db.IsServiceHd(s), icon = ServiceIcon::Hd;
+        break;
+      default:
+        break;
+    }
+  } else if (column >= kFirstFavoriteColumn) {
+    shown = (m_db.GetServiceFavoriteMask(s) & (1u << (column - kFirstFavoriteColumn))) != 0;
+  }
+  if (!shown) return QVariant();
+  if (role == kPictureOffsetRole) return icon == ServiceIcon::Tick ? QPoint(1, 1) : QPoint(7, 2);
+  return ServiceIconPixmap(icon);
 }
 
 int ServiceGridModel::columnCount(const QModelIndex& parent) const {

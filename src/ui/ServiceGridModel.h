@@ -46,6 +46,8 @@ class ServiceGridModel : public PageGridModel {
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
 
  protected:
+  // The flag pictures of the program layout and the favorite ticks.
+  QVariant CellData(int gridRow, int column, int role) const override;
   QVariant HeadData(int section, int role) const override;
 
  private:

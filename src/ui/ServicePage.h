@@ -22,7 +22,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QToolButton;
-class ServiceGridDelegate;
+class GridCellDelegate;
 class ServiceGridModel;
 class TSDIAppForm;
 
@@ -56,7 +56,7 @@ class ServicePage : public QWidget, private ServiceGridHandler {
   void SetGridRow(int row);
   ServiceGridView* Grid() const { return m_grid; }
   ServiceGridModel* GridModel() const { return m_model; }
-  ServiceGridDelegate* GridDelegate() const { return m_delegate; }
+  GridCellDelegate* GridDelegate() const { return m_delegate; }
   FormFind* FindForm() const { return m_formFind; }
   FormMove* MoveForm() const { return m_formMove; }
   QMenu* ContextMenu() const { return m_PM_ServiceRight; }
@@ -155,7 +155,7 @@ class ServicePage : public QWidget, private ServiceGridHandler {
   int m_lastRow = -1;
 
   ServiceGridModel* m_model = nullptr;
-  ServiceGridDelegate* m_delegate = nullptr;
+  GridCellDelegate* m_delegate = nullptr;
   ServiceGridView* m_grid = nullptr;
   FormFind* m_formFind = nullptr;
   FormMove* m_formMove = nullptr;

@@ -17,7 +17,7 @@
 #include "ui/FormFind.h"
 #include "ui/FormMove.h"
 #include "ui/NumericEntry.h"
-#include "ui/ServiceGridDelegate.h"
+#include "ui/GridCellDelegate.h"
 #include "ui/ServiceGridModel.h"
 #include "ui/ServicePage.h"
 
@@ -52,8 +52,8 @@ ServicePage::ServicePage(TSDIAppForm& form)
 
   m_model = new ServiceGridModel(m_db, this);
   m_grid = new ServiceGridView(*this, this);
-  m_delegate = new ServiceGridDelegate(
-      m_db, *m_model, [this] { return m_form.Document().cutPending; }, this);
+  m_delegate = new GridCellDelegate([this](int row) { return m_db.IsServiceMarked(m_model->ServiceAtRow(row)); },
+                                    [this] { return m_form.Document().cutPending; }, this);
   m_grid->setModel(m_model);
   m_grid->setItemDelegate(m_delegate);
   layout->addWidget(m_TB_Service2);

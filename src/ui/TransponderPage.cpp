@@ -15,7 +15,7 @@
 #include "db/M_database.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
-#include "ui/PageGridDelegate.h"
+#include "ui/GridCellDelegate.h"
 #include "ui/TransponderGridModel.h"
 
 using pagebars::ShowText;
@@ -56,8 +56,9 @@ TransponderPage::TransponderPage(TSDIAppForm& form)
   m_grid->setObjectName("XSG_Tp");
   m_grid->setModel(m_model);
   m_grid->SetRangeSelect(true);
-  m_delegate = new PageGridDelegate(
-      [this](int row) { return m_db.IsTransponderMarked(m_model->TransponderAtRow(row)); }, this);
+  m_delegate = new GridCellDelegate(
+      [this](int row) { return m_db.IsTransponderMarked(m_model->TransponderAtRow(row)); }, {}, this);
+  m_delegate->SetFocusFrame(true);
   m_grid->setItemDelegate(m_delegate);
   panel->addWidget(m_grid);
   body->addWidget(m_P_TP);

@@ -11,7 +11,7 @@
 #include "ui/ServiceGridView.h"
 
 class m_DataBase;
-class PageGridDelegate;
+class GridCellDelegate;
 class QAction;
 class QComboBox;
 class QLineEdit;
@@ -106,7 +106,7 @@ class TransponderPage : public QWidget, private ServiceGridHandler {
   QLineEdit* m_typing = nullptr;  // the edit whose key release is being handled
 
   TransponderGridModel* m_model = nullptr;
-  PageGridDelegate* m_delegate = nullptr;
+  GridCellDelegate* m_delegate = nullptr;
   ServiceGridView* m_grid = nullptr;
   QWidget* m_P_TP = nullptr;
   QListWidget* m_LB_SatTpSer = nullptr;
