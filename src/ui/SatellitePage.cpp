@@ -60,12 +60,9 @@ SatellitePage::SatellitePage(TSDIAppForm& form)
   auto* panelLayout = new QVBoxLayout(panel);
   panelLayout->setContentsMargins(0, 0, 0, 0);
   m_model = new SatelliteGridModel(m_db, this);
-  m_grid = new ServiceGridView(*this, panel);
-  m_grid->setObjectName("XSG_Antenna");
+  m_grid = new PageGridView(*this, "XSG_Antenna", panel);
   m_grid->setModel(m_model);
-  m_grid->setDragDropMode(QAbstractItemView::NoDragDrop);
-  m_grid->setAcceptDrops(false);
-  m_grid->viewport()->setAcceptDrops(false);
+  m_grid->SetDropsAccepted(false);
   m_delegate = new GridCellDelegate({}, {}, this);
   m_delegate->SetFocusFrame(true);
   m_grid->setItemDelegate(m_delegate);

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "ui/PageTabs.h"
-#include "ui/ServiceGridView.h"
+#include "ui/PageGridView.h"
 
 class m_DataBase;
 class GridCellDelegate;
@@ -19,7 +19,7 @@ class QToolButton;
 class SatelliteGridModel;
 class TSDIAppForm;
 
-class SatellitePage : public QWidget, private ServiceGridHandler {
+class SatellitePage : public QWidget, private PageGridHandler {
   Q_OBJECT
  public:
   explicit SatellitePage(TSDIAppForm& form);
@@ -38,7 +38,7 @@ class SatellitePage : public QWidget, private ServiceGridHandler {
   int GridRow() const;
   void SetGridRow(int row);
   int AutoScanIndex() const { return m_autoScan; }
-  ServiceGridView* Grid() const { return m_grid; }
+  PageGridView* Grid() const { return m_grid; }
   SatelliteGridModel* GridModel() const { return m_model; }
   QMenu* ContextMenu() const { return m_PM_SatRight; }
 
@@ -57,8 +57,8 @@ class SatellitePage : public QWidget, private ServiceGridHandler {
   void TB_AntTpNextClick();
   void PM_ShowSatClick();
   void LB_AntennaSerClick(int itemIndex);
-  void XSG_AntennaMouseDown(int column, int row) { GridMouseDown(column, row); }
-  void XSG_AntennaClick() { GridClick(); }
+  void XSG_AntennaMouseDown(int column, int row) { GridMouseDown(*m_grid, column, row); }
+  void XSG_AntennaClick() { GridClick(*m_grid); }
 
  signals:
   void goToPage(PageTab tab);
@@ -71,14 +71,11 @@ class SatellitePage : public QWidget, private ServiceGridHandler {
   template <typename Setter>
   void EditSatellite(Setter set);
 
-  // ServiceGridHandler
-  void GridMouseDown(int column, int row) override;
-  void GridClick() override;
-  bool GridMouseMove(int column, int row, Qt::MouseButtons buttons) override;
-  void GridMouseUp() override {}
-  void GridDblClick() override {}
-  void GridDragDrop(int) override {}
-  void GridHeadMove(int column) override;
+  // PageGridHandler
+  void GridMouseDown(PageGridView& grid, int column, int row) override;
+  void GridClick(PageGridView& grid) override;
+  bool GridMouseMove(PageGridView& grid, int column, int row, Qt::MouseButtons buttons) override;
+  void GridHeadMove(PageGridView& grid, int column) override;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -97,7 +94,7 @@ class SatellitePage : public QWidget, private ServiceGridHandler {
 
   SatelliteGridModel* m_model = nullptr;
   GridCellDelegate* m_delegate = nullptr;
-  ServiceGridView* m_grid = nullptr;
+  PageGridView* m_grid = nullptr;
   QListWidget* m_LB_AntennaSer = nullptr;
 
   QLineEdit* m_E_AntName = nullptr;

@@ -319,14 +319,14 @@ void SatellitePage::LB_AntennaSerClick(int itemIndex) {
 
 // ---- Grid mouse handling -----------------------------------------------------------------------
 
-void SatellitePage::GridMouseDown(int column, int row) {
+void SatellitePage::GridMouseDown(PageGridView&, int column, int row) {
   if (!Loaded() || column < 0 || row < 0) return;
   m_lastColumn = column;
   m_lastRow = row;
   if (row > 0 && column >= 1) SetGridRow(row);
 }
 
-void SatellitePage::GridClick() {
+void SatellitePage::GridClick(PageGridView&) {
   if (!Loaded()) return;
   const int s = m_model->SatelliteAtRow(GridRow());
   if (s < 0) return;
@@ -334,8 +334,7 @@ void SatellitePage::GridClick() {
   ShowSelectedSatellite();
 }
 
-bool SatellitePage::GridMouseMove(int column, int row, Qt::MouseButtons buttons) {
-  (void)buttons;
+bool SatellitePage::GridMouseMove(PageGridView&, int column, int row, Qt::MouseButtons) {
   if (column >= 0 && row >= 0) {
     m_lastColumn = column;
     m_lastRow = row;
@@ -344,7 +343,6 @@ bool SatellitePage::GridMouseMove(int column, int row, Qt::MouseButtons buttons)
   return false;
 }
 
-void SatellitePage::GridHeadMove(int column) {
-  (void)column;
+void SatellitePage::GridHeadMove(PageGridView&, int) {
   m_grid->horizontalHeader()->viewport()->setCursor(Qt::ForbiddenCursor);
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/PageTabs.h"
-#include "ui/ServiceGridView.h"
+#include "ui/PageGridView.h"
 
 class DropDownCombo;
 class FormFind;
@@ -26,7 +26,7 @@ class GridCellDelegate;
 class ServiceGridModel;
 class TSDIAppForm;
 
-class ServicePage : public QWidget, private ServiceGridHandler {
+class ServicePage : public QWidget, private PageGridHandler {
   Q_OBJECT
  public:
   // Builds the page into the Service tab sheet and the HD list into the HD tab sheet.
@@ -54,7 +54,7 @@ class ServicePage : public QWidget, private ServiceGridHandler {
   int LastMouseRow() const { return m_lastRow; }
   int GridRow() const;
   void SetGridRow(int row);
-  ServiceGridView* Grid() const { return m_grid; }
+  PageGridView* Grid() const { return m_grid; }
   ServiceGridModel* GridModel() const { return m_model; }
   GridCellDelegate* GridDelegate() const { return m_delegate; }
   FormFind* FindForm() const { return m_formFind; }
@@ -115,14 +115,14 @@ class ServicePage : public QWidget, private ServiceGridHandler {
   QToolButton* AddSpeedButton(QWidget* bar, const char* name, const QString& caption, const QString& hint);
   DropDownCombo* AddCombo(QWidget* parent, const char* name, const QStringList& items, int width);
 
-  // ServiceGridHandler
-  void GridMouseDown(int column, int row) override;
-  void GridClick() override;
-  bool GridMouseMove(int column, int row, Qt::MouseButtons buttons) override;
-  void GridMouseUp() override;
-  void GridDblClick() override;
-  void GridDragDrop(int row) override;
-  void GridHeadMove(int column) override;
+  // PageGridHandler
+  void GridMouseDown(PageGridView& grid, int column, int row) override;
+  void GridClick(PageGridView& grid) override;
+  bool GridMouseMove(PageGridView& grid, int column, int row, Qt::MouseButtons buttons) override;
+  void GridMouseUp(PageGridView& grid) override;
+  void GridDblClick(PageGridView& grid) override;
+  void GridDragDrop(PageGridView& grid, const QString& source, int column, int row) override;
+  void GridHeadMove(PageGridView& grid, int column) override;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -156,7 +156,7 @@ class ServicePage : public QWidget, private ServiceGridHandler {
 
   ServiceGridModel* m_model = nullptr;
   GridCellDelegate* m_delegate = nullptr;
-  ServiceGridView* m_grid = nullptr;
+  PageGridView* m_grid = nullptr;
   FormFind* m_formFind = nullptr;
   FormMove* m_formMove = nullptr;
 

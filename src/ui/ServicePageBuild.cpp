@@ -51,7 +51,7 @@ ServicePage::ServicePage(TSDIAppForm& form)
   BuildFavoriteBar(this);
 
   m_model = new ServiceGridModel(m_db, this);
-  m_grid = new ServiceGridView(*this, this);
+  m_grid = new PageGridView(*this, "XSG_Service", this);
   m_delegate = new GridCellDelegate([this](int row) { return m_db.IsServiceMarked(m_model->ServiceAtRow(row)); },
                                     [this] { return m_form.Document().cutPending; }, this);
   m_grid->setModel(m_model);

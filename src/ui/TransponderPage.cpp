@@ -52,8 +52,7 @@ TransponderPage::TransponderPage(TSDIAppForm& form)
   auto* panel = new QVBoxLayout(m_P_TP);
   panel->setContentsMargins(0, 0, 0, 0);
   m_model = new TransponderGridModel(m_db, this);
-  m_grid = new ServiceGridView(*this, m_P_TP);
-  m_grid->setObjectName("XSG_Tp");
+  m_grid = new PageGridView(*this, "XSG_Tp", m_P_TP);
   m_grid->setModel(m_model);
   m_grid->SetRangeSelect(true);
   m_delegate = new GridCellDelegate(
