@@ -127,25 +127,16 @@ void ServicePage::ApplyLayout() {
     w->setEnabled(program);
   m_SB_Hd->setEnabled(program && m_form.ServiceType() == 0);
   m_E_SerName->setReadOnly(!program);
-  for (QAction* a :
-       {m_PM_SerLocked, m_PM_SerSkip, m_PM_SerScr, m_PM_SerHd, m_PM_SerAdd, m_PM_SerDelete, m_Moveto1,
-        m_form.findChild<QAction*>("PM_SerCut"), m_form.findChild<QAction*>("PM_SerPaste")})
+  for (QAction* a : {m_PM_SerLocked, m_PM_SerSkip, m_PM_SerScr, m_PM_SerHd, m_PM_SerAdd, m_PM_SerDelete,
+                     m_Moveto1, m_form.Actions().cut.popupItem, m_form.Actions().paste.popupItem})
     a->setVisible(program);
   m_PM_Favorite->menuAction()->setVisible(program);
   if (Loaded()) SetCutEnabled(program && m_form.SortMode() == SORT_ORIGINAL);
 }
 
-void ServicePage::SetCutEnabled(bool on) {
-  m_form.findChild<QToolButton*>("TB_Cut")->setEnabled(on);
-  m_form.findChild<QAction*>("PM_SerCut")->setEnabled(on);
-  m_form.findChild<QAction*>("Menu_SerCut")->setEnabled(on);
-}
+void ServicePage::SetCutEnabled(bool on) { m_form.Actions().cut.SetEnabled(on); }
 
-void ServicePage::SetPasteEnabled(bool on) {
-  m_form.findChild<QToolButton*>("TB_Paste")->setEnabled(on);
-  m_form.findChild<QAction*>("PM_SerPaste")->setEnabled(on);
-  m_form.findChild<QAction*>("Menu_SerPaste")->setEnabled(on);
-}
+void ServicePage::SetPasteEnabled(bool on) { m_form.Actions().paste.SetEnabled(on); }
 
 void ServicePage::SetTransponderDetailsEnabled(bool on) {
   for (QWidget* w :

@@ -260,8 +260,8 @@ void ServicePage::BuildContextMenu() {
   connect(m_PM_SerAdd, &QAction::triggered, this, &ServicePage::PM_SerAddServiceClick);
   connect(m_PM_SerDelete, &QAction::triggered, this, &ServicePage::PM_SerDeleteServiceClick);
   // Cut and Paste are the window's actions, shared with the Edit menu's enabling rules.
-  QAction* cut = m_form.findChild<QAction*>("PM_SerCut");
-  QAction* paste = m_form.findChild<QAction*>("PM_SerPaste");
+  QAction* cut = m_form.Actions().cut.popupItem;
+  QAction* paste = m_form.Actions().paste.popupItem;
   cut->setText("Cut");
   paste->setText("Paste");
   m_PM_ServiceRight->addAction(cut);

@@ -3,13 +3,17 @@
 #pragma once
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/DocumentController.h"
 #include "app/OptionValues.h"
+#include "app/RecentFiles.h"
 #include "ui/PageTabs.h"
+#include "ui/WindowActions.h"
 
 class QAction;
 class QCloseEvent;
@@ -64,6 +68,8 @@ public:
   bool LanguageServiceMode() const { return m_LanguageServiceMode; }
   void SetLanguageServiceMode(bool on) { m_LanguageServiceMode = on; }
   QTabWidget* PageControl() const { return m_PC_Main; }
+  // The service commands of the tool bar and the menus, which the Service page drives.
+  const WindowActions& Actions() const { return m_Actions; }
   TFormOptions* OptionsForm() const { return m_FormOptions; }
   TFormSelectSat* SelectSatForm() const { return m_FormSelectSat; }
   TtUsesForm* BusyForm() const { return m_tUsesForm; }
@@ -103,10 +109,9 @@ private:
   void BuildCentralArea();
   void FillOpenDropDown();
   void ShowReopenItems();
-  void SetDisabledByReset();
+  void ListSwitchedControls();
   QAction* AddAction(QMenu* menu, const char* name, const QString& caption);
   QToolButton* AddToolButton(const char* name, const QString& caption, const QString& hint);
-  QAction* ActionNamed(const char* name) const;
 
   std::unique_ptr<m_DataBase> m_Db;  // the one database object of the run
   DocumentState m_Doc;
@@ -123,6 +128,16 @@ private:
   int m_ServiceType = 0;   // 0 TV, 1 radio
   int m_Delivery = 1;      // 1 satellite, 2 terrestrial
 
+  // A control the editor reset disables and the document state enables, or not.
+  struct SwitchedControl {
+    QAction* action;
+    QWidget* widget;
+    bool disabledByReset;
+    bool enabledByDocument;
+  };
+  std::vector<SwitchedControl> m_SwitchedControls;
+  WindowActions m_Actions;
+
   QLabel* m_Image_Main = nullptr;
   QWidget* m_P_Main = nullptr;
   QTabWidget* m_PC_Main = nullptr;
@@ -130,6 +145,25 @@ private:
   QMenu* m_PM_Upgrade = nullptr;
   QMenu* m_PM_Latest = nullptr;
   QMenu* m_Menu_Reopen = nullptr;
+  std::array<QAction*, kMaxRecentFiles> m_ReopenItems{};
+  QAction* m_Menu_Save = nullptr;
+  QMenu* m_Menu_SaveAs = nullptr;
+  QMenu* m_Menu_Select = nullptr;
+  QMenu* m_Menu_Sort = nullptr;
+  QAction* m_Menu_Download = nullptr;
+  QAction* m_Menu_TV = nullptr;
+  QAction* m_Menu_Radio = nullptr;
+  std::vector<QAction*> m_PageItems;  // View > Service ... System
+  QAction* m_PM_UpgradeData = nullptr;
+  QToolButton* m_TB_Save = nullptr;
+  QToolButton* m_TB_Upload = nullptr;
+  QToolButton* m_TB_Download = nullptr;
+  QToolButton* m_SB_SatCoDX = nullptr;
+  QToolButton* m_SB_Optimize = nullptr;
+  QToolButton* m_SB_TV = nullptr;
+  QToolButton* m_SB_Radio = nullptr;
+  QToolButton* m_SB_Sat = nullptr;
+  QToolButton* m_SB_Ter = nullptr;
   QAction* m_ToolBarSatcoDx = nullptr;
   QAction* m_ToolBarOptimize = nullptr;
   QWidget* m_P_SatSwitch = nullptr;
