@@ -46,15 +46,17 @@ void m_DLDFile::ResetFileState() {
   ClearError();
 }
 
-bool m_DLDFile::Fail(DldError e, const std::string& detail) {
+bool m_DLDFile::Fail(DldError e, const std::string& detail, const std::string& reason) {
   m_error = e;
   m_errorDetail = detail;
+  m_errorReason = reason;
   return false;
 }
 
 void m_DLDFile::ClearError() {
   m_error = DldError::None;
   m_errorDetail.clear();
+  m_errorReason.clear();
 }
 
 // --- Header --------------------------------------------------------------------------------
@@ -156,15 +158,21 @@ bool m_DLDFile::SaveDldBytes(const Bytes& block, const uint8_t* systemRecord, bo
 
 bool m_DLDFile::LoadDldBlock(const std::string& path, const std::string& workDir, Bytes& block) {
   ClearError();
-  if (!fileio::Exists(path)) return Fail(DldError::FileNotExist, path);
+  if (!fileio::Exists(path)) return Fail(DldError::FileNotExist, path, "There is no file " + path + ".");
   Bytes container, image;
-  if (!fileio::ReadFile(path, container, dld::kMaxContainer)) return Fail(DldError::FileNotExist, path);
+  if (!fileio::ReadFile(path, container, dld::kMaxContainer))
+    return Fail(DldError::FileNotExist, path, "The file " + path + " cannot be read.");
   if (!UnpackDld(container, image)) return false;
-  if (!workDir.empty() && !fileio::WriteFile(fileio::Join(workDir, kLoadImageName), image))
-    return Fail(DldError::TempFile, fileio::Join(workDir, kLoadImageName));
+  std::string why;
+  auto work = [&](const char* name, const Bytes& bytes) {
+    const std::string file = fileio::Join(workDir, name);
+    if (workDir.empty() || fileio::WriteFile(file, bytes, &why)) return true;
+    return Fail(DldError::TempFile, file + ": " + why,
+                "The working file " + file + " cannot be written: " + why + ".");
+  };
+  if (!work(kLoadImageName, image)) return false;
   if (!VerifyBanks(image) || !ExtractDatabase(image, block)) return false;
-  if (!workDir.empty() && !fileio::WriteFile(fileio::Join(workDir, kLoadBlockName), block))
-    return Fail(DldError::TempFile, fileio::Join(workDir, kLoadBlockName));
+  if (!work(kLoadBlockName, block)) return false;
   FindSystemSlot(image);
   ReadBankHeader(image);
   return true;
