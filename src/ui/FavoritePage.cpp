@@ -68,6 +68,7 @@ FavoritePage::FavoritePage(TSDIAppForm& form)
     auto* b = new QToolButton(langPanel);
     b->setObjectName(name);
     langLayout->addWidget(b);
+    m_SB_SwitchFavLang = b;  // the last one
   }
   langPanel->hide();
   bar->addWidget(langPanel);
@@ -178,7 +179,7 @@ void FavoritePage::RefreshFavoritePage() {
   const bool language = LanguageMode();
   if (!language) m_SB_NextPage->setText(NextPageCaption(1));
   if (m_db.FileKind() == 4) {
-    auto* sw = findChild<QToolButton*>("SB_SwitchFavLang");
+    QToolButton* sw = m_SB_SwitchFavLang;
     sw->setText(language ? "Language Setvice" : "Favorite Setvice");
     sw->setToolTip(language ? "Go to Favorite manage" : "Go to Language setvice manage");
   }

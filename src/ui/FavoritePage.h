@@ -92,6 +92,7 @@ class FavoritePage : public QWidget, private PageGridHandler {
 
   PageGridView* m_XSG_FavSer = nullptr;
   QToolButton* m_SB_NextPage = nullptr;
+  QToolButton* m_SB_SwitchFavLang = nullptr;
   std::array<QLineEdit*, 4> m_E_Fav{};
   std::array<PageGridView*, 4> m_XSG_Fav{};
   QMenu* m_PM_Fav = nullptr;

@@ -39,7 +39,7 @@ PageFrame::PageFrame(TSDIAppForm& form) : QObject(&form), m_form(form) {
 }
 
 PageFrame* InstallPages(TSDIAppForm& form) {
-  if (auto* frame = form.findChild<PageFrame*>("PageFrame")) return frame;
+  if (auto* frame = form.findChild<PageFrame*>(QString(), Qt::FindDirectChildrenOnly)) return frame;
   return new PageFrame(form);
 }
 

@@ -112,7 +112,7 @@ void SystemPage::ShowSystemSettings() {
   ShowLanguage(m_CB_TelLang, db.GetTeletextLanguage());
   ShowLanguage(m_CB_SubLang, db.GetSubtitleLanguage());
   for (const SimpleCombo& c : m_simple) SelectQuietly(c.combo, (db.*c.get)() - c.offset);
-  if (db.GetBannerTime() == 0) SelectQuietly(findChild<QComboBox*>("CB_BanDis"), 0);
+  if (db.GetBannerTime() == 0) SelectQuietly(m_CB_BanDis, 0);
   const int standard = db.GetTvStandard();
   SelectQuietly(m_CB_TVSta, standard < 2 ? standard : standard - 2);
   SelectQuietly(m_CB_TVSca, db.GetTvOutput());

@@ -165,6 +165,11 @@ void TSDIAppForm::EnterDocumentState() {
   }
 }
 
+void TSDIAppForm::ShowStartImage() {
+  m_P_Main->hide();
+  m_Image_Main->show();
+}
+
 int TSDIAppForm::CheckPageBeforeLeaving(int* row) {
   if (row) *row = 0;
   return checkPageHook ? checkPageHook(row) : 0;

@@ -47,6 +47,7 @@ public:
   void SelectPageRow(int row) override;
   void PreparePage() override;
   void EnterDocumentState() override;
+  void ShowStartImage() override;
   void ShowOptionsDialog() override;
 
   // Wiring of the later layers.
