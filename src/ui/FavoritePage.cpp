@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include "app/UserDialogs.h"
-#include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "files/PartitionMaps.h"
 #include "ui/FavoriteGridModel.h"
@@ -30,14 +29,9 @@ QString NextPageCaption(int page) {
 }
 }  // namespace
 
-FavoritePage::FavoritePage(TSDIAppForm& form)
-    : QWidget(form.PageControl()->widget(TabIndex(PageTab::Favorite))), m_form(form), m_db(form.Database()) {
+FavoritePage::FavoritePage(PageHost& form)
+    : PageBase(form, PageTab::Favorite) {
   setObjectName("P_Fav");
-  QWidget* sheet = form.PageControl()->widget(TabIndex(PageTab::Favorite));
-  auto* sheetLayout = new QVBoxLayout(sheet);
-  sheetLayout->setContentsMargins(0, 0, 0, 0);
-  sheetLayout->addWidget(this);
-
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   auto* left = new QWidget(this);
@@ -135,11 +129,9 @@ PageGridView* FavoritePage::MakeGrid(const char* name, const QString& listCaptio
   return grid;
 }
 
-bool FavoritePage::Loaded() const { return m_form.Document().databaseLoaded; }
 
 bool FavoritePage::LanguageMode() const { return m_form.LanguageServiceMode(); }
 
-void FavoritePage::SetModified() { m_form.Document().dataModified = true; }
 
 void FavoritePage::SyncViewState() {
   m_db.SetViewServiceType(m_form.ServiceType());
@@ -187,7 +179,7 @@ void FavoritePage::RefreshFavoritePage() {
   FillFavoriteGroups();
   m_XSG_FavSer->SetRow(1);
   if (language) m_currentLanguageGroup = 0;
-  m_form.statusBar()->showMessage(language ? "Use Drag&Drop to set the language."
+  m_form.ShowStatus(language ? "Use Drag&Drop to set the language."
                                            : "Use Drag&Drop to set the favorite.");
 }
 

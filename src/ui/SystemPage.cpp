@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "app/UserDialogs.h"
-#include "app/window/TSDIAppForm.h"
+#include "app/DocumentState.h"
 #include "db/M_database.h"
 
 namespace {
@@ -45,7 +45,6 @@ void SelectQuietly(QComboBox* combo, int item) {
 
 }  // namespace
 
-bool SystemPage::Loaded() const { return m_form.Document().databaseLoaded; }
 
 void SystemPage::Modified() { m_form.Document().settingsModified = true; }
 

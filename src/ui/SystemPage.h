@@ -3,8 +3,8 @@
 // Edits set the window's settings-modified flag, never the data-modified flag.
 #pragma once
 #include <QDateTime>
-#include <QWidget>
 #include <vector>
+#include "ui/PageBase.h"
 
 class m_DataBase;
 class M_system;
@@ -14,14 +14,13 @@ class QGroupBox;
 class QLineEdit;
 class QScrollArea;
 class QTimeEdit;
-class TSDIAppForm;
 
-class SystemPage : public QWidget {
+class SystemPage : public PageBase {
   Q_OBJECT
  public:
   static constexpr int kLanguageCount = 20;
 
-  explicit SystemPage(TSDIAppForm& form);
+  explicit SystemPage(PageHost& form);
 
   // Page code 6 of RefreshCurrentPage: refills the language lists from the record's language
   // mask, then shows every setting.
@@ -70,7 +69,6 @@ class SystemPage : public QWidget {
     int offset;
   };
 
-  bool Loaded() const;
   void Modified();
   void BuildPage();
   QGroupBox* NewPanel(const char* name, const QString& heading);
@@ -87,8 +85,6 @@ class SystemPage : public QWidget {
   void StoreAllowEnd();
   QDateTime StoredClock() const;
 
-  TSDIAppForm& m_form;
-  m_DataBase& m_db;
   std::vector<int> m_languageCodes;  // the language list as shown
   std::vector<SimpleCombo> m_simple;
   QScrollArea* m_S_SysMain = nullptr;

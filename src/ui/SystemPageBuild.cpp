@@ -11,7 +11,6 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-#include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "ui/NumericEntry.h"
 #include "ui/SystemPage.h"
@@ -44,13 +43,9 @@ const QStringList kOffOn = {"OFF", "ON"};
 
 }  // namespace
 
-SystemPage::SystemPage(TSDIAppForm& form)
-    : QWidget(form.PageControl()->widget(TabIndex(PageTab::System))), m_form(form), m_db(form.Database()) {
+SystemPage::SystemPage(PageHost& form)
+    : PageBase(form, PageTab::System) {
   setObjectName("P_System");
-  QWidget* sheet = form.PageControl()->widget(TabIndex(PageTab::System));
-  auto* sheetLayout = new QVBoxLayout(sheet);
-  sheetLayout->setContentsMargins(0, 0, 0, 0);
-  sheetLayout->addWidget(this);
   BuildPage();
 }
 
