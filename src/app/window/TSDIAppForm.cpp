@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -165,6 +166,11 @@ void TSDIAppForm::EnterDocumentState() {
   }
 }
 
+void TSDIAppForm::ShowStartImage() {
+  m_P_Main->hide();
+  m_Image_Main->show();
+}
+
 int TSDIAppForm::CheckPageBeforeLeaving(int* row) {
   if (row) *row = 0;
   return checkPageHook ? checkPageHook(row) : 0;
@@ -199,6 +205,18 @@ void TSDIAppForm::PC_MainChange(int index) {
   }
   PreparePage();
 }
+
+void TSDIAppForm::GoTo(PageTab tab) {
+  const int index = TabIndex(tab);
+  if (!m_Doc.databaseLoaded || !m_PC_Main->isTabVisible(index)) return;
+  if (m_PC_Main->currentIndex() == index) {
+    PC_MainChange(index);
+    return;
+  }
+  m_PC_Main->setCurrentIndex(index);  // the window enters the page
+}
+
+void TSDIAppForm::ShowStatus(const QString& text) { statusBar()->showMessage(text); }
 
 void TSDIAppForm::Menu_FileClick() {
   if (m_Doc.databaseLoaded) {
