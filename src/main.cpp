@@ -9,7 +9,7 @@
 #include "app/StartupOptions.h"
 #include "app/window/TSDIAppForm.h"
 #include "link/window/TransferCommands.h"
-#include "ui/PageFrame.h"
+#include "app/window/InstallPages.h"
 
 int main(int argc, char** argv) {
   // --help, --version and bad options are answered before the window system is needed.

@@ -32,6 +32,8 @@ public:
   virtual void SelectPageRow(int row) = 0;
   virtual void PreparePage() = 0;
   virtual void EnterDocumentState() = 0;
+  // Shows the start image in place of the pages, as during a receiver upload.
+  virtual void ShowStartImage() {}
   // Shows the options dialog modally; used by the commands that honour a show-options switch.
   virtual void ShowOptionsDialog() = 0;
 };

@@ -13,11 +13,6 @@
 
 namespace {
 
-constexpr uint16_t kMsgFileNotExist = 3;
-constexpr uint16_t kMsgWrongKind = 6;
-constexpr uint16_t kMsgLoading = 10;
-constexpr uint16_t kMsgSaving = 13;
-constexpr uint16_t kMsgOverwrite = 14;
 const char kSaveChangesQuestion[] =
     "The open file has changes that are not saved.\nSave them before another file replaces it?";
 

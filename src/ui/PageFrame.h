@@ -1,8 +1,10 @@
 // The page frame of the main window: page codes and the refresh dispatch, the leave check
 // before a page change or a save, the TV/radio and satellite/terrestrial switches and "Go to".
-// It plugs into TSDIAppForm through the window's hooks and signals.
+// The window plugs it in through its hooks and signals (see app/window/InstallPages.h).
 #pragma once
 #include <QObject>
+
+#include "ui/PageTabs.h"
 
 class FavoritePage;
 class ProviderPage;
@@ -10,12 +12,12 @@ class SatellitePage;
 class ServicePage;
 class SystemPage;
 class TransponderPage;
-class TSDIAppForm;
+class PageHost;
 
 class PageFrame : public QObject {
   Q_OBJECT
  public:
-  explicit PageFrame(TSDIAppForm& form);
+  PageFrame(PageHost& form, QObject* parent);
 
   ServicePage& Service() { return *m_service; }
   SystemPage& System() { return *m_system; }
@@ -32,10 +34,10 @@ class PageFrame : public QObject {
   // PC_MainChanging: false when the page shown may not be left.
   bool PC_MainChanging();
   // Makes tab `tab` active and enters it.
-  void GoTo(int tab);
+  void GoTo(PageTab tab);
 
  public slots:
-  void RefreshCurrentPage(int pageCode);
+  void RefreshCurrentPage(PageCode pageCode);
   void AfterListKindChange(int serviceType);
   void AfterDeliveryChange(int deliveryKind);
   void OnEditorReset();
@@ -47,7 +49,7 @@ class PageFrame : public QObject {
   void ClearServiceMarks();
   void SetFavoriteTabText();
 
-  TSDIAppForm& m_form;
+  PageHost& m_form;
   ServicePage* m_service = nullptr;
   SystemPage* m_system = nullptr;
   TransponderPage* m_transponder = nullptr;
@@ -57,6 +59,3 @@ class PageFrame : public QObject {
   ProviderPage* m_casystem = nullptr;
   int m_favoritesPage = 1;
 };
-
-// Builds the pages into the window and wires them; the frame lives as long as the window.
-PageFrame* InstallPages(TSDIAppForm& form);

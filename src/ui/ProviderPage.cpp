@@ -8,8 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/window/DocumentUndo.h"
-#include "app/window/TSDIAppForm.h"
+#include "app/DocumentState.h"
 #include "db/M_database.h"
 #include "ui/NameEntry.h"
 #include "ui/ProviderPageLists.h"
@@ -45,15 +44,10 @@ QWidget* Panel(QWidget* parent, const char* name) {
 }
 }  // namespace
 
-ProviderPage::ProviderPage(TSDIAppForm& form, Kind kind)
-    : QWidget(form.PageControl()->widget(kind == Provider ? 3 : 4)), m_form(form), m_db(form.Database()), m_kind(kind) {
+ProviderPage::ProviderPage(PageHost& form, Kind kind)
+    : PageBase(form, kind == Provider ? PageTab::Provider : PageTab::CaSystem), m_kind(kind) {
   const PageNames& n = kNames[kind];
   setObjectName(n.page);
-  QWidget* sheet = form.PageControl()->widget(Tab());
-  auto* sheetLayout = new QVBoxLayout(sheet);
-  sheetLayout->setContentsMargins(0, 0, 0, 0);
-  sheetLayout->addWidget(this);
-
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   auto* bar = new QWidget(this);
@@ -94,7 +88,6 @@ ProviderPage::ProviderPage(TSDIAppForm& form, Kind kind)
   connect(m_services, &ColumnListView::itemClicked, this, &ProviderPage::ServiceClick);
 }
 
-bool ProviderPage::Loaded() const { return m_form.Document().databaseLoaded; }
 
 void ProviderPage::SyncViewState() {
   m_db.SetViewServiceType(m_form.ServiceType());
@@ -211,7 +204,7 @@ void ProviderPage::NameKeyUp() {
   const bool stored = m_kind == Provider ? m_db.SetProviderName(slot, text) : m_db.SetCasName(slot, text);
   if (!stored) return;  // no entry selected
   m_form.Document().dataModified = true;
-  m_form.Undo().Record(m_kind == Provider ? "Provider Name" : "CASystem Name", m_name);
+  m_form.RecordChange(m_kind == Provider ? "Provider Name" : "CASystem Name", m_name);
   FillList();
 }
 

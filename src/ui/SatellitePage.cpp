@@ -11,12 +11,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/window/DocumentUndo.h"
-#include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
-#include "ui/PageGridDelegate.h"
+#include "ui/GridCellDelegate.h"
 #include "ui/SatelliteGridModel.h"
 
 using pagebars::ShowText;
@@ -39,14 +37,9 @@ QString LnbTypeButtonCaption(int type, int userFrequency) {
   return type >= 0 && type < 9 ? kLnbButton[type] : QString();
 }
 
-SatellitePage::SatellitePage(TSDIAppForm& form)
-    : QWidget(form.PageControl()->widget(kTab)), m_form(form), m_db(form.Database()) {
+SatellitePage::SatellitePage(PageHost& form)
+    : PageBase(form, PageTab::Satellite) {
   setObjectName("P_SatellitePage");
-  QWidget* sheet = form.PageControl()->widget(kTab);
-  auto* sheetLayout = new QVBoxLayout(sheet);
-  sheetLayout->setContentsMargins(0, 0, 0, 0);
-  sheetLayout->addWidget(this);
-
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(1);
@@ -61,13 +54,11 @@ SatellitePage::SatellitePage(TSDIAppForm& form)
   auto* panelLayout = new QVBoxLayout(panel);
   panelLayout->setContentsMargins(0, 0, 0, 0);
   m_model = new SatelliteGridModel(m_db, this);
-  m_grid = new ServiceGridView(*this, panel);
-  m_grid->setObjectName("XSG_Antenna");
+  m_grid = new PageGridView(*this, "XSG_Antenna", panel);
   m_grid->setModel(m_model);
-  m_grid->setDragDropMode(QAbstractItemView::NoDragDrop);
-  m_grid->setAcceptDrops(false);
-  m_grid->viewport()->setAcceptDrops(false);
-  m_delegate = new PageGridDelegate({}, this);
+  m_grid->SetDropsAccepted(false);
+  m_delegate = new GridCellDelegate({}, {}, this);
+  m_delegate->SetFocusFrame(true);
   m_grid->setItemDelegate(m_delegate);
   for (int c = 0; c < SatelliteGridModel::kColumns; ++c)
     m_grid->setColumnWidth(c, SatelliteGridModel::ColumnWidth(c));
@@ -89,17 +80,12 @@ SatellitePage::SatellitePage(TSDIAppForm& form)
 // The window's database is gone by the time its child widgets are destroyed.
 SatellitePage::~SatellitePage() = default;
 
-bool SatellitePage::Loaded() const { return m_form.Document().databaseLoaded; }
 
 int SatellitePage::Selected() const {
   const int s = m_db.GetSelectedSatellite();
   return s >= 0 && s < dblayout::kSatelliteCount ? s : -1;
 }
 
-void SatellitePage::SetModified(const char* label, QObject* field) {
-  m_form.Document().dataModified = true;
-  m_form.Undo().Record(label, field);
-}
 
 int SatellitePage::GridRow() const { return m_grid->Row(); }
 
@@ -182,7 +168,7 @@ void SatellitePage::FillSatelliteServices() {
 
 void SatellitePage::AfterListKindChange() {
   m_db.SetViewServiceType(m_form.ServiceType());
-  if (m_form.PageCode() == 5) FillSatelliteServices();
+  if (m_form.CurrentPageCode() == PageCode::Satellite) FillSatelliteServices();
 }
 
 void SatellitePage::OnEditorReset() {

@@ -2,13 +2,14 @@
 // tool bar of the selected satellite's name, longitude and dish settings, the bar of its three
 // auto scan transponders, and its services in `LB_AntennaSer`.
 #pragma once
-#include <QWidget>
 #include <map>
 
-#include "ui/ServiceGridView.h"
+#include "ui/PageBase.h"
+#include "ui/PageTabs.h"
+#include "ui/PageGridView.h"
 
 class m_DataBase;
-class PageGridDelegate;
+class GridCellDelegate;
 class QAction;
 class QComboBox;
 class QLineEdit;
@@ -16,14 +17,11 @@ class QListWidget;
 class QMenu;
 class QToolButton;
 class SatelliteGridModel;
-class TSDIAppForm;
 
-class SatellitePage : public QWidget, private ServiceGridHandler {
+class SatellitePage : public PageBase, private PageGridHandler {
   Q_OBJECT
  public:
-  static constexpr int kTab = 6;
-
-  explicit SatellitePage(TSDIAppForm& form);
+  explicit SatellitePage(PageHost& form);
   ~SatellitePage() override;
 
   // ---- Page operations --------------------------------------------------------------------
@@ -39,7 +37,7 @@ class SatellitePage : public QWidget, private ServiceGridHandler {
   int GridRow() const;
   void SetGridRow(int row);
   int AutoScanIndex() const { return m_autoScan; }
-  ServiceGridView* Grid() const { return m_grid; }
+  PageGridView* Grid() const { return m_grid; }
   SatelliteGridModel* GridModel() const { return m_model; }
   QMenu* ContextMenu() const { return m_PM_SatRight; }
 
@@ -58,11 +56,8 @@ class SatellitePage : public QWidget, private ServiceGridHandler {
   void TB_AntTpNextClick();
   void PM_ShowSatClick();
   void LB_AntennaSerClick(int itemIndex);
-  void XSG_AntennaMouseDown(int column, int row) { GridMouseDown(column, row); }
-  void XSG_AntennaClick() { GridClick(); }
-
- signals:
-  void goToPage(int tab);
+  void XSG_AntennaMouseDown(int column, int row) { GridMouseDown(*m_grid, column, row); }
+  void XSG_AntennaClick() { GridClick(*m_grid); }
 
  private:
   void BuildToolBar(QWidget* parent);
@@ -72,25 +67,17 @@ class SatellitePage : public QWidget, private ServiceGridHandler {
   template <typename Setter>
   void EditSatellite(Setter set, const char* label = "Antenna Change", QObject* field = nullptr);
 
-  // ServiceGridHandler
-  void GridMouseDown(int column, int row) override;
-  void GridClick() override;
-  bool GridMouseMove(int column, int row, Qt::MouseButtons buttons) override;
-  void GridMouseUp() override {}
-  void GridDblClick() override {}
-  void GridDragDrop(int) override {}
-  void GridHeadMove(int column) override;
+  // PageGridHandler
+  void GridMouseDown(PageGridView& grid, int column, int row) override;
+  void GridClick(PageGridView& grid) override;
+  bool GridMouseMove(PageGridView& grid, int column, int row, Qt::MouseButtons buttons) override;
+  void GridHeadMove(PageGridView& grid, int column) override;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  bool Loaded() const;
   int Selected() const;
-  // Records the change just made for undo; `field` is the edit it was typed into.
-  void SetModified(const char* label = "Antenna Change", QObject* field = nullptr);
   void ShowAfterEdit();
 
-  TSDIAppForm& m_form;
-  m_DataBase& m_db;
   int m_autoScan = 0;           // k: the auto scan transponder the bar shows
   bool m_showing = false;       // the controls are being loaded, not edited
   QWidget* m_typing = nullptr;  // the edit whose key release is being handled
@@ -98,8 +85,8 @@ class SatellitePage : public QWidget, private ServiceGridHandler {
   int m_lastRow = -1;
 
   SatelliteGridModel* m_model = nullptr;
-  PageGridDelegate* m_delegate = nullptr;
-  ServiceGridView* m_grid = nullptr;
+  GridCellDelegate* m_delegate = nullptr;
+  PageGridView* m_grid = nullptr;
   QListWidget* m_LB_AntennaSer = nullptr;
 
   QLineEdit* m_E_AntName = nullptr;

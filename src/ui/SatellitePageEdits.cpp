@@ -12,9 +12,8 @@
 
 #include "ui/RecordText.h"
 #include "app/UserDialogs.h"
-#include "app/window/DocumentUndo.h"
-#include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
+#include "db/TransponderLimits.h"
 #include "db/NumberText.h"
 #include "ui/NameEntry.h"
 #include "ui/NumericEntry.h"
@@ -168,23 +167,12 @@ void SatellitePage::BuildContextMenu() {
   m_PM_ShowSat = m_PM_SatRight->addAction("Show active satellites");
   m_PM_ShowSat->setObjectName("PM_ShowSat");
   connect(m_PM_ShowSat, &QAction::triggered, this, &SatellitePage::PM_ShowSatClick);
-  QMenu* go = m_PM_SatRight->addMenu("Go to...");
-  go->setObjectName("PM_SatGoTo");
-  const struct {
-    const char* name;
-    const char* caption;
-    int tab;
-  } targets[] = {{"PM_SatGoService", "Go to Service", 0},
-                 {"PM_SatGoFav", "Go to Favorite", 1},
-                 {"PM_SatGoProvider", "Go to Provider", 3},
-                 {"PM_SatGoCas", "Go to CASystem", 4},
-                 {"PM_SatGoTp", "Go to Transponder", 5}};
-  for (const auto& t : targets) {
-    const int tab = t.tab;
-    QAction* a = go->addAction(t.caption);
-    a->setObjectName(t.name);
-    connect(a, &QAction::triggered, this, [this, tab] { emit goToPage(tab); });
-  }
+  AddGoToMenu(m_PM_SatRight, "PM_SatGoTo",
+              {{"PM_SatGoService", "Go to Service", PageTab::Service},
+               {"PM_SatGoFav", "Go to Favorite", PageTab::Favorite},
+               {"PM_SatGoProvider", "Go to Provider", PageTab::Provider},
+               {"PM_SatGoCas", "Go to CASystem", PageTab::CaSystem},
+               {"PM_SatGoTp", "Go to Transponder", PageTab::Transponder}});
   m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(m_grid, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { m_PM_SatRight->popup(m_grid->viewport()->mapToGlobal(pos)); });
@@ -220,8 +208,8 @@ void SatellitePage::E_SatLongKeyUp() {
   std::string number;
   if (ParseLongitudeEntry(m_E_SatLong->text(), &number) < 0) {
     // The field and the database go back to the position held when this entry began.
-    m_form.Undo().RefuseEntry(m_E_SatLong);
-    ShowMessage(m_form.Dialogs(), 30, notice::kValidationError);
+    m_form.RefuseEntry(m_E_SatLong);
+    ShowMessage(m_form.Dialogs(), kMsgInvalidLongitude, notice::kValidationError);
     m_E_SatLong->setFocus();
     ShowAfterEdit();
     return;
@@ -280,9 +268,9 @@ void SatellitePage::AutoScanEditKeyUp(QLineEdit* edit) {
   const bool frequency = edit == m_E_AntAutoTpFreq;
   const std::string stored = frequency ? m_db.GetAutoScanTpFrequencyText(s, m_autoScan)
                                        : m_db.GetAutoScanTpSymbolRateText(s, m_autoScan);
-  if (!IsValidNumber(edit->text(), 0, frequency ? 12750 : 45000)) {
-    m_form.Undo().RefuseEntry(edit);
-    ShowMessage(m_form.Dialogs(), frequency ? 44 : 45, notice::kValidationError);
+  if (!IsValidNumber(edit->text(), 0, frequency ? tplimits::kMaxFrequencyMhz : tplimits::kMaxSymbolRate)) {
+    m_form.RefuseEntry(edit);
+    ShowMessage(m_form.Dialogs(), frequency ? kMsgInvalidFrequency : kMsgInvalidSymbolRate, notice::kValidationError);
     edit->setText(FromRecord(frequency ? m_db.GetAutoScanTpFrequencyText(s, m_autoScan)
                                        : m_db.GetAutoScanTpSymbolRateText(s, m_autoScan)));
     edit->setFocus();
@@ -326,14 +314,14 @@ void SatellitePage::LB_AntennaSerClick(int itemIndex) {
 
 // ---- Grid mouse handling -----------------------------------------------------------------------
 
-void SatellitePage::GridMouseDown(int column, int row) {
+void SatellitePage::GridMouseDown(PageGridView&, int column, int row) {
   if (!Loaded() || column < 0 || row < 0) return;
   m_lastColumn = column;
   m_lastRow = row;
   if (row > 0 && column >= 1) SetGridRow(row);
 }
 
-void SatellitePage::GridClick() {
+void SatellitePage::GridClick(PageGridView&) {
   if (!Loaded()) return;
   const int s = m_model->SatelliteAtRow(GridRow());
   if (s < 0) return;
@@ -341,8 +329,7 @@ void SatellitePage::GridClick() {
   ShowSelectedSatellite();
 }
 
-bool SatellitePage::GridMouseMove(int column, int row, Qt::MouseButtons buttons) {
-  (void)buttons;
+bool SatellitePage::GridMouseMove(PageGridView&, int column, int row, Qt::MouseButtons) {
   if (column >= 0 && row >= 0) {
     m_lastColumn = column;
     m_lastRow = row;
@@ -351,7 +338,6 @@ bool SatellitePage::GridMouseMove(int column, int row, Qt::MouseButtons buttons)
   return false;
 }
 
-void SatellitePage::GridHeadMove(int column) {
-  (void)column;
+void SatellitePage::GridHeadMove(PageGridView&, int) {
   m_grid->horizontalHeader()->viewport()->setCursor(Qt::ForbiddenCursor);
 }

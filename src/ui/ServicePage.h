@@ -2,13 +2,14 @@
 // service, the service grid `XSG_Service` with its mouse handling, cut and paste and context
 // menu, the satellite, transponder and provider choosers, and the HD list `LB_Hd`.
 #pragma once
-#include <QWidget>
 #include <array>
 #include <functional>
 #include <map>
 #include <vector>
 
-#include "ui/ServiceGridView.h"
+#include "ui/PageBase.h"
+#include "ui/PageTabs.h"
+#include "ui/PageGridView.h"
 
 class DropDownCombo;
 class FormFind;
@@ -21,18 +22,14 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QToolButton;
-class ServiceGridDelegate;
+class GridCellDelegate;
 class ServiceGridModel;
-class TSDIAppForm;
 
-class ServicePage : public QWidget, private ServiceGridHandler {
+class ServicePage : public PageBase, private PageGridHandler {
   Q_OBJECT
  public:
-  static constexpr int kServiceTab = 0;
-  static constexpr int kHdTab = 2;
-
   // Builds the page into the Service tab sheet and the HD list into the HD tab sheet.
-  explicit ServicePage(TSDIAppForm& form);
+  explicit ServicePage(PageHost& form);
   ~ServicePage() override;
 
   // ---- Page operations --------------------------------------------------------------------
@@ -56,9 +53,9 @@ class ServicePage : public QWidget, private ServiceGridHandler {
   int LastMouseRow() const { return m_lastRow; }
   int GridRow() const;
   void SetGridRow(int row);
-  ServiceGridView* Grid() const { return m_grid; }
+  PageGridView* Grid() const { return m_grid; }
   ServiceGridModel* GridModel() const { return m_model; }
-  ServiceGridDelegate* GridDelegate() const { return m_delegate; }
+  GridCellDelegate* GridDelegate() const { return m_delegate; }
   FormFind* FindForm() const { return m_formFind; }
   FormMove* MoveForm() const { return m_formMove; }
   QMenu* ContextMenu() const { return m_PM_ServiceRight; }
@@ -102,10 +99,6 @@ class ServicePage : public QWidget, private ServiceGridHandler {
   void PM_ServiceRightPopup();
   void SelectServicesCommand(int command);
 
- signals:
-  // A "Go to..." item of the context menu: the frame makes tab `tab` active.
-  void goToPage(int tab);
-
  private:
   // Construction.
   void BuildEditBar(QWidget* parent);
@@ -117,23 +110,20 @@ class ServicePage : public QWidget, private ServiceGridHandler {
   QToolButton* AddSpeedButton(QWidget* bar, const char* name, const QString& caption, const QString& hint);
   DropDownCombo* AddCombo(QWidget* parent, const char* name, const QStringList& items, int width);
 
-  // ServiceGridHandler
-  void GridMouseDown(int column, int row) override;
-  void GridClick() override;
-  bool GridMouseMove(int column, int row, Qt::MouseButtons buttons) override;
-  void GridMouseUp() override;
-  void GridDblClick() override;
-  void GridDragDrop(int row) override;
-  void GridHeadMove(int column) override;
+  // PageGridHandler
+  void GridMouseDown(PageGridView& grid, int column, int row) override;
+  void GridClick(PageGridView& grid) override;
+  bool GridMouseMove(PageGridView& grid, int column, int row, Qt::MouseButtons buttons) override;
+  void GridMouseUp(PageGridView& grid) override;
+  void GridDblClick(PageGridView& grid) override;
+  void GridDragDrop(PageGridView& grid, const QString& source, int column, int row) override;
+  void GridHeadMove(PageGridView& grid, int column) override;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // Helpers.
-  bool Loaded() const;
   bool OnHdPage() const;
   bool Satellite() const;
-  // Records the change just made for undo; `field` is the edit it was typed into.
-  void SetModified(const char* label = "Service Change", QObject* field = nullptr);
   void SyncViewState();
   int ServiceAtRow(int row) const;
   void MakeRowCurrent();      // the service at the grid row becomes current
@@ -148,8 +138,6 @@ class ServicePage : public QWidget, private ServiceGridHandler {
   void SetTransponderDetailsEnabled(bool on);
   QString StoredTransponderText(QLineEdit* edit) const;
 
-  TSDIAppForm& m_form;
-  m_DataBase& m_db;
 
   bool m_favEdit = false;
   int m_currentRow = 1;   // the current service's row, also the paste target
@@ -158,8 +146,8 @@ class ServicePage : public QWidget, private ServiceGridHandler {
   int m_lastRow = -1;
 
   ServiceGridModel* m_model = nullptr;
-  ServiceGridDelegate* m_delegate = nullptr;
-  ServiceGridView* m_grid = nullptr;
+  GridCellDelegate* m_delegate = nullptr;
+  PageGridView* m_grid = nullptr;
   FormFind* m_formFind = nullptr;
   FormMove* m_formMove = nullptr;
 

@@ -11,13 +11,14 @@
 #include <QVBoxLayout>
 
 #include "app/UserDialogs.h"
-#include "app/window/TSDIAppForm.h"
+#include "app/DocumentState.h"
+#include "ui/WindowActions.h"
 #include "db/M_database.h"
 #include "ui/DropDownCombo.h"
 #include "ui/FormFind.h"
 #include "ui/FormMove.h"
 #include "ui/NumericEntry.h"
-#include "ui/ServiceGridDelegate.h"
+#include "ui/GridCellDelegate.h"
 #include "ui/ServiceGridModel.h"
 #include "ui/ServicePage.h"
 
@@ -36,14 +37,9 @@ void AddToBar(QWidget* bar, QWidget* w) { static_cast<QHBoxLayout*>(bar->layout(
 void EndBar(QWidget* bar) { static_cast<QHBoxLayout*>(bar->layout())->addStretch(1); }
 }  // namespace
 
-ServicePage::ServicePage(TSDIAppForm& form)
-    : QWidget(form.PageControl()->widget(kServiceTab)), m_form(form), m_db(form.Database()) {
+ServicePage::ServicePage(PageHost& form)
+    : PageBase(form, PageTab::Service) {
   setObjectName("P_Service");
-  QWidget* sheet = form.PageControl()->widget(kServiceTab);
-  auto* sheetLayout = new QVBoxLayout(sheet);
-  sheetLayout->setContentsMargins(0, 0, 0, 0);
-  sheetLayout->addWidget(this);
-
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(1);
@@ -51,9 +47,9 @@ ServicePage::ServicePage(TSDIAppForm& form)
   BuildFavoriteBar(this);
 
   m_model = new ServiceGridModel(m_db, this);
-  m_grid = new ServiceGridView(*this, this);
-  m_delegate = new ServiceGridDelegate(
-      m_db, *m_model, [this] { return m_form.Document().cutPending; }, this);
+  m_grid = new PageGridView(*this, "XSG_Service", this);
+  m_delegate = new GridCellDelegate([this](int row) { return m_db.IsServiceMarked(m_model->ServiceAtRow(row)); },
+                                    [this] { return m_form.Document().cutPending; }, this);
   m_grid->setModel(m_model);
   m_grid->setItemDelegate(m_delegate);
   layout->addWidget(m_TB_Service2);
@@ -64,8 +60,8 @@ ServicePage::ServicePage(TSDIAppForm& form)
 
   BuildContextMenu();
   BuildHdPage();
-  m_formFind = new FormFind(m_db, &form);
-  m_formMove = new FormMove(form, &form);
+  m_formFind = new FormFind(m_db, form.DialogParent());
+  m_formMove = new FormMove(form, form.DialogParent());
   ConnectWindowCommands();
   m_db.SetFavoriteNoticeHandler([this](const std::string& text) {
     m_form.Dialogs().Notify(NoticeStyle{NoticeKind::Warning, ButtonSet::Ok}, text);
@@ -260,8 +256,8 @@ void ServicePage::BuildContextMenu() {
   connect(m_PM_SerAdd, &QAction::triggered, this, &ServicePage::PM_SerAddServiceClick);
   connect(m_PM_SerDelete, &QAction::triggered, this, &ServicePage::PM_SerDeleteServiceClick);
   // Cut and Paste are the window's actions, shared with the Edit menu's enabling rules.
-  QAction* cut = m_form.findChild<QAction*>("PM_SerCut");
-  QAction* paste = m_form.findChild<QAction*>("PM_SerPaste");
+  QAction* cut = m_form.Actions().cut.popupItem;
+  QAction* paste = m_form.Actions().paste.popupItem;
   cut->setText("Cut");
   paste->setText("Paste");
   m_PM_ServiceRight->addAction(cut);
@@ -299,21 +295,12 @@ void ServicePage::BuildContextMenu() {
             [this, mode] { PM_SortAlphaClick(mode); });
   }
 
-  QMenu* go = m_PM_ServiceRight->addMenu("Go to...");
-  go->setObjectName("PM_SerGoTo");
-  const struct {
-    const char* name;
-    const char* caption;
-    int tab;
-  } targets[] = {{"PM_GoFav", "Go to Favorite", 1},
-                 {"PM_GoProvider", "Go to Provider", 3},
-                 {"PM_GoCas", "Go to CASystem", 4},
-                 {"PM_GoTp", "Go to Transponder", 5},
-                 {"PM_GoAntenna", "Go to Antenna", 6}};
-  for (const auto& t : targets) {
-    const int tab = t.tab;
-    connect(add(go, t.name, t.caption), &QAction::triggered, this, [this, tab] { emit goToPage(tab); });
-  }
+  AddGoToMenu(m_PM_ServiceRight, "PM_SerGoTo",
+              {{"PM_GoFav", "Go to Favorite", PageTab::Favorite},
+               {"PM_GoProvider", "Go to Provider", PageTab::Provider},
+               {"PM_GoCas", "Go to CASystem", PageTab::CaSystem},
+               {"PM_GoTp", "Go to Transponder", PageTab::Transponder},
+               {"PM_GoAntenna", "Go to Antenna", PageTab::Satellite}});
   m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(m_grid, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { m_PM_ServiceRight->popup(m_grid->viewport()->mapToGlobal(pos)); });
@@ -323,7 +310,7 @@ void ServicePage::BuildContextMenu() {
 }
 
 void ServicePage::BuildHdPage() {
-  QWidget* sheet = m_form.PageControl()->widget(kHdTab);
+  QWidget* sheet = m_form.PageControl()->widget(TabIndex(PageTab::Hd));
   auto* layout = new QVBoxLayout(sheet);
   layout->setContentsMargins(0, 0, 0, 0);
   QWidget* bar = NewBar(sheet, "TB_Hd");

@@ -10,9 +10,8 @@
 
 #include "ui/RecordText.h"
 #include "app/UserDialogs.h"
-#include "app/window/DocumentUndo.h"
-#include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
+#include "db/TransponderLimits.h"
 #include "ui/DropDownCombo.h"
 #include "ui/NumericEntry.h"
 #include "ui/ServicePage.h"
@@ -77,8 +76,8 @@ void ServicePage::PidKeyUp(QLineEdit* edit) {
     if (!IsValidNumber(edit->text(), 0, f.max)) {
       // The entry goes, with every valid prefix of it already stored: the field and the
       // database hold what they held when the entry began.
-      m_form.Undo().RefuseEntry(edit);
-      ShowMessage(m_form.Dialogs(), 53);
+      m_form.RefuseEntry(edit);
+      ShowMessage(m_form.Dialogs(), kMsgInvalidPid);
       RefreshServiceRows();
       edit->setText(FromRecord((m_db.*f.get)(s)));
       edit->setFocus();
@@ -109,12 +108,12 @@ void ServicePage::TransponderEditKeyUp(QLineEdit* edit) {
   if (t < 0) return;
   long long max = 0;
   uint16_t code = 0;
-  if (edit == m_E_SerTpFre) max = 12750, code = 44;
-  if (edit == m_E_SerTpSys) max = 45000, code = 45;
-  if (edit == m_E_TerTpFre_Sev) max = 1000000, code = 44;
-  if (edit == m_E_TerTpChNo_Sev) max = 255, code = 46;
+  if (edit == m_E_SerTpFre) max = tplimits::kMaxFrequencyMhz, code = kMsgInvalidFrequency;
+  if (edit == m_E_SerTpSys) max = tplimits::kMaxSymbolRate, code = kMsgInvalidSymbolRate;
+  if (edit == m_E_TerTpFre_Sev) max = tplimits::kMaxTerFrequencyKhz, code = kMsgInvalidFrequency;
+  if (edit == m_E_TerTpChNo_Sev) max = tplimits::kMaxTerChannel, code = kMsgInvalidChannel;
   if (!IsValidNumber(edit->text(), 0, max)) {
-    m_form.Undo().RefuseEntry(edit);
+    m_form.RefuseEntry(edit);
     ShowMessage(m_form.Dialogs(), code);
     RefreshServiceRows();
     edit->setText(StoredTransponderText(edit));
@@ -194,7 +193,7 @@ void ServicePage::TransponderSelect(int index) {
     m_db.SetMarkedServicesTransponder(t);
     RefreshServiceRows();
   } else {
-    ShowMessage(m_form.Dialogs(), 43);
+    ShowMessage(m_form.Dialogs(), kMsgTransponderFull);
   }
   ShowCurrentService();
 }
@@ -222,7 +221,7 @@ void ServicePage::CB_SerProSelect(int index) {
 
 void ServicePage::CB_SerProKeyUp() {
   if (!Loaded()) return;
-  SetModified();
+  SetModified("Service Change");
   RefreshServiceRows();
   ShowCurrentService();
 }

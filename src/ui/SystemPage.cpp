@@ -15,13 +15,11 @@
 #include <algorithm>
 
 #include "app/UserDialogs.h"
-#include "app/window/DocumentUndo.h"
-#include "app/window/TSDIAppForm.h"
+#include "app/DocumentState.h"
 #include "db/M_database.h"
 
 namespace {
 
-constexpr uint16_t kMsgConfirmPassword = 24;
 constexpr int kPasswordLength = 4;
 // The order of the language lists: English first, then Deutsch, Greek, French, ...
 constexpr int kLanguageOrder[SystemPage::kLanguageCount] = {0,  12, 8,  1,  2,  3,  4,  5,  6,  7,
@@ -48,13 +46,12 @@ void SelectQuietly(QComboBox* combo, int item) {
 
 }  // namespace
 
-bool SystemPage::Loaded() const { return m_form.Document().databaseLoaded; }
 
 void SystemPage::Modified() {
   m_form.Document().settingsModified = true;
   // Typing into a time or date edit is one step until the focus leaves it.
   QWidget* focus = QApplication::focusWidget();
-  m_form.Undo().Record("System Setting", qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QLineEdit*>(focus)
+  m_form.RecordChange("System Setting", qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QLineEdit*>(focus)
                                              ? focus
                                              : nullptr);
 }
@@ -122,7 +119,7 @@ void SystemPage::ShowSystemSettings() {
   ShowLanguage(m_CB_TelLang, db.GetTeletextLanguage());
   ShowLanguage(m_CB_SubLang, db.GetSubtitleLanguage());
   for (const SimpleCombo& c : m_simple) SelectQuietly(c.combo, (db.*c.get)() - c.offset);
-  if (db.GetBannerTime() == 0) SelectQuietly(findChild<QComboBox*>("CB_BanDis"), 0);
+  if (db.GetBannerTime() == 0) SelectQuietly(m_CB_BanDis, 0);
   const int standard = db.GetTvStandard();
   SelectQuietly(m_CB_TVSta, standard < 2 ? standard : standard - 2);
   SelectQuietly(m_CB_TVSca, db.GetTvOutput());

@@ -11,12 +11,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/window/DocumentUndo.h"
-#include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
-#include "ui/PageGridDelegate.h"
+#include "ui/GridCellDelegate.h"
 #include "ui/TransponderGridModel.h"
 
 using pagebars::ShowText;
@@ -31,14 +29,9 @@ QString PolarityCaption(int polarity) {
 }
 }  // namespace
 
-TransponderPage::TransponderPage(TSDIAppForm& form)
-    : QWidget(form.PageControl()->widget(kTab)), m_form(form), m_db(form.Database()) {
+TransponderPage::TransponderPage(PageHost& form)
+    : PageBase(form, PageTab::Transponder) {
   setObjectName("P_TransponderPage");
-  QWidget* sheet = form.PageControl()->widget(kTab);
-  auto* sheetLayout = new QVBoxLayout(sheet);
-  sheetLayout->setContentsMargins(0, 0, 0, 0);
-  sheetLayout->addWidget(this);
-
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(1);
@@ -53,12 +46,12 @@ TransponderPage::TransponderPage(TSDIAppForm& form)
   auto* panel = new QVBoxLayout(m_P_TP);
   panel->setContentsMargins(0, 0, 0, 0);
   m_model = new TransponderGridModel(m_db, this);
-  m_grid = new ServiceGridView(*this, m_P_TP);
-  m_grid->setObjectName("XSG_Tp");
+  m_grid = new PageGridView(*this, "XSG_Tp", m_P_TP);
   m_grid->setModel(m_model);
   m_grid->SetRangeSelect(true);
-  m_delegate = new PageGridDelegate(
-      [this](int row) { return m_db.IsTransponderMarked(m_model->TransponderAtRow(row)); }, this);
+  m_delegate = new GridCellDelegate(
+      [this](int row) { return m_db.IsTransponderMarked(m_model->TransponderAtRow(row)); }, {}, this);
+  m_delegate->SetFocusFrame(true);
   m_grid->setItemDelegate(m_delegate);
   panel->addWidget(m_grid);
   body->addWidget(m_P_TP);
@@ -139,14 +132,9 @@ void TransponderPage::BuildEditBars(QWidget* parent) {
   }
 }
 
-bool TransponderPage::Loaded() const { return m_form.Document().databaseLoaded; }
 
 bool TransponderPage::Satellite() const { return m_db.GetViewDelivery() != DELIVERY_TERRESTRIAL; }
 
-void TransponderPage::SetModified(const char* label, QObject* field) {
-  m_form.Document().dataModified = true;
-  m_form.Undo().Record(label, field);
-}
 
 void TransponderPage::SyncViewState() {
   m_db.SetViewServiceType(m_form.ServiceType());
@@ -268,12 +256,12 @@ void TransponderPage::SelectRow(int row) {
 
 void TransponderPage::AfterListKindChange() {
   SyncViewState();
-  if (m_form.PageCode() == 4) FillTransponderServices();
+  if (m_form.CurrentPageCode() == PageCode::Transponder) FillTransponderServices();
 }
 
 void TransponderPage::AfterDeliveryChange() {
   SyncViewState();
-  if (m_form.PageCode() != 4) return;
+  if (m_form.CurrentPageCode() != PageCode::Transponder) return;
   m_db.BuildTransponderView();
   FillTransponderGrid();
   SetGridRow(1);

@@ -9,9 +9,8 @@
 
 #include "ui/RecordText.h"
 #include "app/UserDialogs.h"
-#include "app/window/DocumentUndo.h"
-#include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
+#include "db/TransponderLimits.h"
 #include "ui/NumericEntry.h"
 #include "ui/TransponderGridModel.h"
 #include "ui/TransponderPage.h"
@@ -67,21 +66,12 @@ void TransponderPage::BuildContextMenu() {
   }
   m_PM_SatTpHide = add(m_PM_SatTpRight, "PM_SatTpHide", "Hide all empty transponders");
   connect(m_PM_SatTpHide, &QAction::triggered, this, &TransponderPage::PM_SatTpHideClick);
-  QMenu* go = m_PM_SatTpRight->addMenu("Go to...");
-  go->setObjectName("PM_SatTpGoTo");
-  const struct {
-    const char* name;
-    const char* caption;
-    int tab;
-  } targets[] = {{"PM_TpGoService", "Go to Service", 0},
-                 {"PM_TpGoFav", "Go to Favorite", 1},
-                 {"PM_TpGoProvider", "Go to Provider", 3},
-                 {"PM_TpGoCas", "Go to CASystem", 4},
-                 {"PM_TpGoAntenna", "Go to Antenna", 6}};
-  for (const auto& t : targets) {
-    const int tab = t.tab;
-    connect(add(go, t.name, t.caption), &QAction::triggered, this, [this, tab] { emit goToPage(tab); });
-  }
+  AddGoToMenu(m_PM_SatTpRight, "PM_SatTpGoTo",
+              {{"PM_TpGoService", "Go to Service", PageTab::Service},
+               {"PM_TpGoFav", "Go to Favorite", PageTab::Favorite},
+               {"PM_TpGoProvider", "Go to Provider", PageTab::Provider},
+               {"PM_TpGoCas", "Go to CASystem", PageTab::CaSystem},
+               {"PM_TpGoAntenna", "Go to Antenna", PageTab::Satellite}});
   m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(m_grid, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { m_PM_SatTpRight->popup(m_grid->viewport()->mapToGlobal(pos)); });
@@ -110,13 +100,13 @@ void TransponderPage::NumberEditKeyUp(QLineEdit* edit) {
   if (terrestrialEdit ? !m_db.IsTerTransponderUsed(t) : !m_db.IsTransponderUsed(t)) return;
   long long max = 0;
   uint16_t code = 0;
-  if (edit == m_E_SatTpFre) max = 12750, code = 44;
-  if (edit == m_E_SatTpSys) max = 45000, code = 45;
-  if (edit == m_E_TerTpFre) max = 1000000, code = 44;
-  if (edit == m_E_TerTpChNo) max = 255, code = 46;
+  if (edit == m_E_SatTpFre) max = tplimits::kMaxFrequencyMhz, code = kMsgInvalidFrequency;
+  if (edit == m_E_SatTpSys) max = tplimits::kMaxSymbolRate, code = kMsgInvalidSymbolRate;
+  if (edit == m_E_TerTpFre) max = tplimits::kMaxTerFrequencyKhz, code = kMsgInvalidFrequency;
+  if (edit == m_E_TerTpChNo) max = tplimits::kMaxTerChannel, code = kMsgInvalidChannel;
   if (!IsValidNumber(edit->text(), 0, max)) {
     // The field and the database go back to what they held when this entry began.
-    m_form.Undo().RefuseEntry(edit);
+    m_form.RefuseEntry(edit);
     ShowMessage(m_form.Dialogs(), code, notice::kValidationError);
     RefreshTransponderRows();
     RestoreNumberEdit(edit);
@@ -254,7 +244,7 @@ void TransponderPage::PM_SatTpAddTpClick() {
 void TransponderPage::PM_SatTpDelTpClick() {
   if (!Loaded()) return;
   if (m_db.GetTransponderViewCount() == 0 || m_model->TransponderAtRow(GridRow()) < 0) return;
-  if (!AskMessage(m_form.Dialogs(), 42)) return;
+  if (!AskMessage(m_form.Dialogs(), kMsgDeleteTransponder)) return;
   SetModified("Delete Transponder");
   const int row = GridRow();
   m_db.DeleteMarkedTransponders();

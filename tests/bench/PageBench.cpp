@@ -9,9 +9,10 @@
 #include <memory>
 
 #include "app/SampleFile.h"
-#include "app/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
+#include "app/window/InstallPages.h"
 #include "ui/PageFrame.h"
 #include "ui/ServiceGridModel.h"
 #include "ui/ServicePage.h"

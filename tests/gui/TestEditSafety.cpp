@@ -47,7 +47,7 @@ class TestEditSafety : public QObject {
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
   }
   void GoTo(int tab) {
-    f.frame->GoTo(tab);
+    f.frame->GoTo(TabAt(tab));
     QCoreApplication::processEvents();
   }
   // The state the document was opened or last saved in, from now on.

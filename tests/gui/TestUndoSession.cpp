@@ -53,7 +53,7 @@ class TestUndoSession : public QObject {
     return f.form->Document().IsModified();
   }
   void GoTo(int tab) {
-    f.frame->GoTo(tab);
+    f.frame->GoTo(TabAt(tab));
     QCoreApplication::processEvents();
   }
   std::vector<int> VisibleTabs() {

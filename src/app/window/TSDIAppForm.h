@@ -3,12 +3,18 @@
 #pragma once
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/DocumentController.h"
 #include "app/OptionValues.h"
+#include "app/RecentFiles.h"
+#include "ui/PageHost.h"
+#include "ui/PageTabs.h"
+#include "ui/WindowActions.h"
 
 class QAction;
 class QCloseEvent;
@@ -16,6 +22,7 @@ class m_DataBase;
 class QLabel;
 class QMenu;
 class QTabWidget;
+class QToolBar;
 class QToolButton;
 class SettingsFile;
 class TFormOptions;
@@ -23,7 +30,7 @@ class TFormSelectSat;
 class TtUsesForm;
 class DocumentUndo;
 
-class TSDIAppForm : public QMainWindow, public DocumentHost {
+class TSDIAppForm : public QMainWindow, public DocumentHost, public PageHost {
   Q_OBJECT
 public:
   // `programFolder` holds the settings file (see SettingsLocation.h); the working files go to a
@@ -43,6 +50,7 @@ public:
   void SelectPageRow(int row) override;
   void PreparePage() override;
   void EnterDocumentState() override;
+  void ShowStartImage() override;
   void ShowOptionsDialog() override;
 
   // Wiring of the later layers.
@@ -56,17 +64,25 @@ public:
   std::function<int(int* row)> checkPageHook;
   std::function<void(int row)> selectRowHook;
 
-  int PageCode() const { return m_PageCode; }
-  bool HdView() const { return m_HdView; }
+  // PageHost
+  PageCode CurrentPageCode() const override { return m_PageCode; }
+  bool HdView() const override { return m_HdView; }
   // The Service page's HD channel switch turns the HD view on and off.
-  void SetHdView(bool on) { m_HdView = on; }
-  int ServiceType() const { return m_ServiceType; }
-  int DeliveryKind() const { return m_Delivery; }
-  int SortMode() const { return m_SortMode; }
-  void SetSortMode(int mode) { m_SortMode = mode; }
-  bool LanguageServiceMode() const { return m_LanguageServiceMode; }
-  void SetLanguageServiceMode(bool on) { m_LanguageServiceMode = on; }
-  QTabWidget* PageControl() const { return m_PC_Main; }
+  void SetHdView(bool on) override { m_HdView = on; }
+  int ServiceType() const override { return m_ServiceType; }
+  int DeliveryKind() const override { return m_Delivery; }
+  int SortMode() const override { return m_SortMode; }
+  void SetSortMode(int mode) override { m_SortMode = mode; }
+  bool LanguageServiceMode() const override { return m_LanguageServiceMode; }
+  void SetLanguageServiceMode(bool on) override { m_LanguageServiceMode = on; }
+  QTabWidget* PageControl() const override { return m_PC_Main; }
+  // The service commands of the tool bar and the menus, which the Service page drives.
+  const WindowActions& Actions() const override { return m_Actions; }
+  void GoTo(PageTab tab) override;
+  void ShowStatus(const QString& text) override;
+  QWidget* DialogParent() override { return this; }
+  void RecordChange(const std::string& label, QObject* field) override;
+  void RefuseEntry(QObject* field) override;
   TFormOptions* OptionsForm() const { return m_FormOptions; }
   TFormSelectSat* SelectSatForm() const { return m_FormSelectSat; }
   TtUsesForm* BusyForm() const { return m_tUsesForm; }
@@ -78,7 +94,7 @@ public slots:
   void Menu_FileClick();
   void Menu_EditClick();
   void Menu_ViewClick();
-  void PC_MainChange(int index);
+  void PC_MainChange(int index) override;
   void SB_LatestFileClick(int tag);
   void TB_OpenClick();
   void TB_UploadClick();
@@ -93,7 +109,7 @@ signals:
   // The page layer listens to these: the editor was reset (pages clear their per-document state),
   // the page of `pageCode` is to be refreshed, the TV/radio or satellite/terrestrial switch moved.
   void editorReset();
-  void refreshPage(int pageCode);
+  void refreshPage(PageCode pageCode);
   void listKindChanged(int serviceType);
   void deliveryChanged(int deliveryKind);
 
@@ -106,10 +122,9 @@ private:
   void BuildCentralArea();
   void FillOpenDropDown();
   void ShowReopenItems();
-  void SetDisabledByReset();
+  void ListSwitchedControls();
   QAction* AddAction(QMenu* menu, const char* name, const QString& caption);
   QToolButton* AddToolButton(const char* name, const QString& caption, const QString& hint);
-  QAction* ActionNamed(const char* name) const;
 
   std::unique_ptr<m_DataBase> m_Db;  // the one database object of the run
   DocumentState m_Doc;
@@ -120,12 +135,22 @@ private:
   std::unique_ptr<UserDialogs> m_Dialogs;
   DocumentUndo* m_Undo = nullptr;
 
-  int m_PageCode = 0;
+  PageCode m_PageCode = PageCode::Service;
   int m_SortMode = 0;  // 0 Original
   bool m_HdView = false;
   bool m_LanguageServiceMode = false;
   int m_ServiceType = 0;   // 0 TV, 1 radio
   int m_Delivery = 1;      // 1 satellite, 2 terrestrial
+
+  // A control the editor reset disables and the document state enables, or not.
+  struct SwitchedControl {
+    QAction* action;
+    QWidget* widget;
+    bool disabledByReset;
+    bool enabledByDocument;
+  };
+  std::vector<SwitchedControl> m_SwitchedControls;
+  WindowActions m_Actions;
 
   QLabel* m_Image_Main = nullptr;
   QWidget* m_P_Main = nullptr;
@@ -134,6 +159,27 @@ private:
   QMenu* m_PM_Upgrade = nullptr;
   QMenu* m_PM_Latest = nullptr;
   QMenu* m_Menu_Reopen = nullptr;
+  std::array<QAction*, kMaxRecentFiles> m_ReopenItems{};
+  QAction* m_Menu_Save = nullptr;
+  QMenu* m_Menu_SaveAs = nullptr;
+  QMenu* m_Menu_Edit = nullptr;
+  QMenu* m_Menu_Select = nullptr;
+  QMenu* m_Menu_Sort = nullptr;
+  QAction* m_Menu_Download = nullptr;
+  QAction* m_Menu_TV = nullptr;
+  QAction* m_Menu_Radio = nullptr;
+  std::vector<QAction*> m_PageItems;  // View > Service ... System
+  QAction* m_PM_UpgradeData = nullptr;
+  QToolBar* m_ToolBar1 = nullptr;
+  QToolButton* m_TB_Save = nullptr;
+  QToolButton* m_TB_Upload = nullptr;
+  QToolButton* m_TB_Download = nullptr;
+  QToolButton* m_SB_SatCoDX = nullptr;
+  QToolButton* m_SB_Optimize = nullptr;
+  QToolButton* m_SB_TV = nullptr;
+  QToolButton* m_SB_Radio = nullptr;
+  QToolButton* m_SB_Sat = nullptr;
+  QToolButton* m_SB_Ter = nullptr;
   QAction* m_ToolBarSatcoDx = nullptr;
   QAction* m_ToolBarOptimize = nullptr;
   QWidget* m_P_SatSwitch = nullptr;
