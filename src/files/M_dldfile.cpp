@@ -95,8 +95,11 @@ void m_DLDFile::SetHeaderField(int which, uint32_t value, Bytes& container) {
 
 bool m_DLDFile::SetHeaderField(int which, uint32_t value, const std::string& path) {
   SetHeaderField(which, value);
-  if (!fileio::Exists(path) && !fileio::WriteFile(path, {})) return Fail(DldError::WriteFailed, path);
-  if (!fileio::WriteAt(path, 0, m_header.data(), m_header.size())) return Fail(DldError::WriteFailed, path);
+  std::string why;
+  if (!fileio::Exists(path) && !fileio::WriteFile(path, {}, &why))
+    return Fail(DldError::WriteFailed, path + ": " + why);
+  if (!fileio::WriteAt(path, 0, m_header.data(), m_header.size(), &why))
+    return Fail(DldError::WriteFailed, path + ": " + why);
   return true;
 }
 
@@ -117,21 +120,25 @@ bool m_DLDFile::UnpackDld(const std::string& containerPath, const std::string& i
   if (!fileio::ReadFile(containerPath, container, dld::kMaxContainer))
     return Fail(DldError::FileNotExist, containerPath);
   if (!UnpackDld(container, image)) return false;
-  if (!fileio::WriteFile(imagePath, image)) return Fail(DldError::TempFile, imagePath);
+  std::string why;
+  if (!fileio::WriteFile(imagePath, image, &why)) return Fail(DldError::TempFile, imagePath + ": " + why);
   return true;
 }
 
 bool m_DLDFile::PackDld(const std::string& imagePath, const std::string& containerPath) {
   Bytes image;
   if (!fileio::ReadFile(imagePath, image, dld::kMaxImage)) return Fail(DldError::FileNotExist, imagePath);
-  if (!fileio::WriteFile(containerPath, PackDld(image))) return Fail(DldError::WriteFailed, containerPath);
+  std::string why;
+  if (!fileio::WriteFile(containerPath, PackDld(image), &why))
+    return Fail(DldError::WriteFailed, containerPath + ": " + why);
   return true;
 }
 
 bool m_DLDFile::ExtractDatabase(const Bytes& image, const std::string& blockPath) {
   Bytes block;
   if (!ExtractDatabase(image, block)) return false;
-  if (!fileio::WriteFile(blockPath, block)) return Fail(DldError::TempFile, blockPath);
+  std::string why;
+  if (!fileio::WriteFile(blockPath, block, &why)) return Fail(DldError::TempFile, blockPath + ": " + why);
   return true;
 }
 
@@ -159,12 +166,17 @@ bool m_DLDFile::LoadDldBlock(const std::string& path, const std::string& workDir
   if (!fileio::Exists(path)) return Fail(DldError::FileNotExist, path);
   Bytes container, image;
   if (!fileio::ReadFile(path, container, dld::kMaxContainer)) return Fail(DldError::FileNotExist, path);
+  std::string why;
+  auto work = [&](const char* name, const Bytes& bytes) {
+    return workDir.empty() || fileio::WriteFile(fileio::Join(workDir, name), bytes, &why);
+  };
+  auto failed = [&](const char* name) {
+    return Fail(DldError::TempFile, fileio::Join(workDir, name) + ": " + why);
+  };
   if (!UnpackDld(container, image)) return false;
-  if (!workDir.empty() && !fileio::WriteFile(fileio::Join(workDir, kLoadImageName), image))
-    return Fail(DldError::TempFile, fileio::Join(workDir, kLoadImageName));
+  if (!work(kLoadImageName, image)) return failed(kLoadImageName);
   if (!VerifyBanks(image) || !ExtractDatabase(image, block)) return false;
-  if (!workDir.empty() && !fileio::WriteFile(fileio::Join(workDir, kLoadBlockName), block))
-    return Fail(DldError::TempFile, fileio::Join(workDir, kLoadBlockName));
+  if (!work(kLoadBlockName, block)) return failed(kLoadBlockName);
   FindSystemSlot(image);
   ReadBankHeader(image);
   return true;
