@@ -39,17 +39,23 @@ std::vector<DbFinding> m_DataBase::CheckDatabaseConsistency() const {
   std::string why;
   if (!IsServiceOrderConsistent(&why)) Add(out, E, "service order: " + why);
 
-  // Transponder counts and numbering.
+  // Transponder counts and numbering, in one pass over the table: numbered[sat * 512 + n] when a
+  // transponder of the satellite carries the (9-bit) number n.
   int satUsed = 0;
   std::vector<int> perSat(dblayout::kSatelliteCount, 0);
+  constexpr int kNumbers = 512;
+  std::vector<bool> numbered(dblayout::kSatelliteCount * kNumbers, false);
   for (int t = 0; t < dblayout::kTransponderCount; ++t) {
     if (!IsTransponderUsed(t)) continue;
     ++satUsed;
     const int sat = GetTransponderSatellite(t);
-    if (sat >= 0 && sat < dblayout::kSatelliteCount)
+    if (sat >= 0 && sat < dblayout::kSatelliteCount) {
       ++perSat[sat];
-    else
+      const int n = GetTransponderNumber(t);
+      if (n >= 0 && n < kNumbers) numbered[sat * kNumbers + n] = true;
+    } else {
       Add(out, E, "transponder " + Str(t) + " belongs to no satellite");
+    }
   }
   if (GetTransponderCount() != satUsed)
     Add(out, E, "transponder count " + Str(GetTransponderCount()) + " but " + Str(satUsed) + " transponders are used");
@@ -59,9 +65,8 @@ std::vector<DbFinding> m_DataBase::CheckDatabaseConsistency() const {
                       " transponders but has " + Str(perSat[sat]));
     if (perSat[sat] > dblayout::kTranspondersPerSatellite)
       Add(out, E, "satellite " + Str(sat) + " has more than 300 transponders");
-    const std::vector<int> byNumber = TranspondersByNumber(sat);
     for (int n = 1; n <= perSat[sat]; ++n)
-      if (n >= static_cast<int>(byNumber.size()) || byNumber[n] < 0) {
+      if (n >= kNumbers || !numbered[sat * kNumbers + n]) {
         Add(out, E, "satellite " + Str(sat) + " has no transponder numbered " + Str(n));
         break;
       }
@@ -84,6 +89,10 @@ std::vector<DbFinding> m_DataBase::CheckDatabaseConsistency() const {
   std::vector<int> terTpServices(dblayout::kTerCount, 0);
   std::vector<int> providerUse(dblayout::kProviderCount, 0);
   std::vector<int> casUse(dblayout::kCasCount, 0);
+  // FindCasByIdentifier for every vendor byte at once: the lowest used slot of each vendor.
+  std::vector<int> casOfVendor(256, -1);
+  for (int c = dblayout::kCasCount - 1; c >= 0; --c)
+    if (IsCasUsed(c)) casOfVendor[(static_cast<uint32_t>(GetCasIdentifier(c)) >> 8) & 0xFF] = c;
   for (int s = 0; s < dblayout::kServiceCount; ++s) {
     if (!IsServiceUsed(s)) continue;
     const int tp = ServiceTransponderSlot(s);
@@ -107,7 +116,7 @@ std::vector<DbFinding> m_DataBase::CheckDatabaseConsistency() const {
     }
     const int n = std::min(GetServiceCaCount(s), 4);
     for (int i = 0; i < n; ++i) {
-      const int cas = FindCasByIdentifier(GetServiceCa(s, i));
+      const int cas = casOfVendor[(static_cast<uint32_t>(GetServiceCa(s, i)) >> 8) & 0xFF];
       if (cas >= 0) ++casUse[cas];
     }
   }
@@ -127,26 +136,39 @@ std::vector<DbFinding> m_DataBase::CheckDatabaseConsistency() const {
       Add(out, W, "CA system " + Str(c) + " counts " + Str(GetCasUseCount(c)) + " uses, " + Str(casUse[c]) +
                       " services list it");
 
-  // Favorite groups: the lists and the service masks agree.
+  // Favorite groups: the lists and the service masks agree. The lists are read first, so that
+  // the masks are compared once per service rather than once per group.
   if (FavoriteGroupsPresent()) {
-    for (int g = 0; g < dblayout::kFavoriteGroupCount; ++g) {
-      std::vector<bool> listed(dblayout::kServiceCount, false);
-      const int count = GetFavoriteGroupCount(g);
-      if (count > dblayout::kFavoriteGroupCapacity)
+    const int groups = dblayout::kFavoriteGroupCount;
+    auto entries = [this](int g) {
+      return std::min(GetFavoriteGroupCount(g), dblayout::kFavoriteGroupCapacity);
+    };
+    std::vector<uint32_t> listedIn(dblayout::kServiceCount, 0);  // bit g: group g lists the service
+    for (int g = 0; g < groups; ++g)
+      for (int i = 0; i < entries(g); ++i) {
+        const int s = GetFavoriteGroupEntry(g, i);
+        if (IsServiceUsed(s)) listedIn[s] |= 1u << g;
+      }
+    std::vector<int> disagreeing;  // used services whose mask differs from their listings
+    for (int s = 0; s < dblayout::kServiceCount; ++s)
+      if (IsServiceUsed(s) && GetServiceFavoriteMask(s) != listedIn[s]) disagreeing.push_back(s);
+    std::vector<int> listedBy(dblayout::kServiceCount, -1);  // the last group that listed the service
+    for (int g = 0; g < groups; ++g) {
+      if (GetFavoriteGroupCount(g) > dblayout::kFavoriteGroupCapacity)
         Add(out, E, "favorite group " + Str(g + 1) + " counts more than 200 entries");
-      for (int i = 0; i < std::min(count, dblayout::kFavoriteGroupCapacity); ++i) {
+      for (int i = 0; i < entries(g); ++i) {
         const int s = GetFavoriteGroupEntry(g, i);
         if (!IsServiceUsed(s)) {
           Add(out, E, "favorite group " + Str(g + 1) + " lists the free service " + Str(s));
           continue;
         }
-        if (listed[s]) Add(out, E, "favorite group " + Str(g + 1) + " lists service " + Str(s) + " twice");
-        listed[s] = true;
+        if (listedBy[s] == g)
+          Add(out, E, "favorite group " + Str(g + 1) + " lists service " + Str(s) + " twice");
+        listedBy[s] = g;
       }
-      for (int s = 0; s < dblayout::kServiceCount; ++s) {
-        if (!IsServiceUsed(s)) continue;
+      for (int s : disagreeing) {
         const bool bit = (GetServiceFavoriteMask(s) >> g) & 1u;
-        if (bit != listed[s])
+        if (bit != ((listedIn[s] >> g) & 1u))
           Add(out, E, "service " + Str(s) + (bit ? " has the mask bit of favorite group " : " is not marked in favorite group ") +
                           Str(g + 1) + (bit ? " but is not listed" : " but is listed"));
       }
