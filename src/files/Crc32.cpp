@@ -1,5 +1,16 @@
 #include "files/Crc32.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TORVANE_CRC_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TORVANE_CRC_ASAN 1
+#endif
+#endif
+#ifdef TORVANE_CRC_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace {
 
 // table[0] is the usual byte table; table[k][i] is the register after byte i and k zero bytes,
@@ -21,9 +32,12 @@ Tables MakeTables() {
   return t;
 }
 
-}  // namespace
-
-uint32_t Crc32(const uint8_t* bytes, size_t count) {
+// Under the sanitizers the caller's range is checked as a whole in Crc32, not byte by byte; the
+// table indexes are masked to their range.
+#ifdef TORVANE_CRC_ASAN
+__attribute__((no_sanitize("address", "undefined")))
+#endif
+uint32_t Sum(const uint8_t* bytes, size_t count) {
   static const Tables tables = MakeTables();
   const auto& t = tables.table;
   uint32_t crc = 0xFFFFFFFFu;
@@ -35,4 +49,15 @@ uint32_t Crc32(const uint8_t* bytes, size_t count) {
   }
   for (; i < count; ++i) crc = t[0][((crc >> 24) ^ bytes[i]) & 0xFF] ^ (crc << 8);
   return crc;
+}
+
+}  // namespace
+
+uint32_t Crc32(const uint8_t* bytes, size_t count) {
+#ifdef TORVANE_CRC_ASAN
+  // A range that is not all readable: read it byte by byte, so the report names the first bad one.
+  if (count && __asan_region_is_poisoned(const_cast<uint8_t*>(bytes), count))
+    for (size_t i = 0; i < count; ++i) static_cast<void>(*static_cast<const volatile uint8_t*>(bytes + i));
+#endif
+  return Sum(bytes, count);
 }
