@@ -110,11 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                   : flash::kBank2;
   const uint32_t length = bytes::GetU32(image.data() + bank + flash::kBankLength);
   uint64_t fp = fuzz::Mix(fuzz::Mix(kind, file.CurrentBank()), length);
-  fp = fuzz::Mix(fp, Crc32(image.data() + bank + flash::kBankData, length));
-  fp = fuzz::Mix(fuzz::Mix(fp, found), Crc32(file.SystemSlot(), flash::kSlotSize));
-  fp = fuzz::Mix(fp, Crc32(file.KeptBlock(), flash::kKeptBlockSize));
-  fp = fuzz::Mix(fp, Crc32(file.BankHeader(), flash::kBankHeaderSize));
-  if (kind == files::kKindData) fp = fuzz::Mix(fp, Crc32(image.data(), flash::kSystemAreaSize));
+  fp = fuzz::Mix(fp, fuzz::Fingerprint(image.data() + bank + flash::kBankData, length));
+  fp = fuzz::Mix(fuzz::Mix(fp, found), fuzz::Fingerprint(file.SystemSlot(), flash::kSlotSize));
+  fp = fuzz::Mix(fp, fuzz::Fingerprint(file.KeptBlock(), flash::kKeptBlockSize));
+  fp = fuzz::Mix(fp, fuzz::Fingerprint(file.BankHeader(), flash::kBankHeaderSize));
+  if (kind == files::kKindData) fp = fuzz::Mix(fp, fuzz::Fingerprint(image.data(), flash::kSystemAreaSize));
   if (!fuzz::FirstTime(fp)) return 0;
   if (!file.BuildImage(kind, block, nullptr, false, saved)) {
     FUZZ_CHECK_WHY(file.LastError() == DldError::DatabaseTooLarge, file.LastErrorDetail());

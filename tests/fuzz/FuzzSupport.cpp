@@ -6,9 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
-#include <unordered_set>
+#include <string_view>
 
 #include "db/M_database.h"
 #include "files/Bytes.h"
@@ -199,9 +200,28 @@ Changes Differences(const uint8_t* a, const uint8_t* b, size_t count) {
 }
 
 bool FirstTime(uint64_t fingerprint) {
-  static std::unordered_set<uint64_t> seen;
-  if (seen.size() >= 1u << 16) seen.clear();
-  return seen.insert(fingerprint).second;
+  // Open addressing in a table allocated once: a run that remembers a fingerprint allocates
+  // nothing, which libFuzzer would otherwise take for a leak to look into.
+  constexpr size_t kSlots = 1u << 16;
+  static std::vector<uint64_t> table(kSlots, 0);
+  static size_t used = 0;
+  if (used >= kSlots / 2) {
+    std::fill(table.begin(), table.end(), 0);
+    used = 0;
+  }
+  const uint64_t key = fingerprint | 1;  // 0 marks a free slot
+  for (size_t i = key % kSlots;; i = (i + 1) % kSlots) {
+    if (table[i] == key) return false;
+    if (table[i] == 0) {
+      table[i] = key;
+      ++used;
+      return true;
+    }
+  }
+}
+
+uint64_t Fingerprint(const uint8_t* bytes, size_t count) {
+  return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(bytes), count));
 }
 
 const std::string& ScratchDir() {

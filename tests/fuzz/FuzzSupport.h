@@ -109,6 +109,8 @@ void RebuildSlotCrcs(Bytes& image, uint8_t kind, const Changes& changes);
 // True the first time a fingerprint is offered: lets a target run a costly check (a save and
 // reload) once per distinct result rather than once per input. Remembers a bounded number.
 bool FirstTime(uint64_t fingerprint);
+// A fingerprint of bytes, quick on long runs of them.
+uint64_t Fingerprint(const uint8_t* bytes, size_t count);
 // Mixes `value` into a fingerprint.
 inline uint64_t Mix(uint64_t fingerprint, uint64_t value) {
   return (fingerprint ^ value) * 0x100000001B3ull + (fingerprint >> 29);
