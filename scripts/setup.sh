@@ -8,6 +8,7 @@ TORVANE_PACKAGES=(
   qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6svg6
   liblzo2-dev libsimpleini-dev libicu-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  dpkg-dev appstream desktop-file-utils libxml2-utils groff-base
 )
 
 # The sanitizer and fuzz build (.ci/run, scripts/fuzz.sh): clang with its ASan, UBSan and

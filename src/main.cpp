@@ -1,15 +1,22 @@
 // Torvane: editor for the channel database of STi710X set-top receivers.
 #include <QApplication>
-#include <QStringList>
 #include <QTimer>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/SettingsLocation.h"
+#include "app/StartupOptions.h"
 #include "app/window/TSDIAppForm.h"
 #include "link/window/TransferCommands.h"
 #include "ui/PageFrame.h"
 
 int main(int argc, char** argv) {
+  // --help, --version and bad options are answered before the window system is needed.
+  const StartupRequest request =
+      ParseStartupArguments(std::vector<std::string>(argv + (argc > 0), argv + argc));
+  if (request.action != StartupRequest::OpenWindow) return AnswerStartupRequest(request);
+
   QApplication app(argc, argv);
   ConfigureApplication();
 
@@ -19,9 +26,8 @@ int main(int argc, char** argv) {
   form.show();
 
   // `torvane FILE.dld` opens that file once the window is up.
-  const QStringList args = QApplication::arguments();
-  if (args.size() > 1) {
-    const std::string path = args.at(1).toStdString();
+  if (!request.file.empty()) {
+    const std::string path = request.file;
     QTimer::singleShot(0, &form, [&form, path] { form.OpenAtStartup(path); });
   }
   return app.exec();

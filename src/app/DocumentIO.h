@@ -11,7 +11,20 @@ struct DocResult {
   int messageCode = 0;  // catalogue code of the failure, 0 when it has none
   std::string message;  // text for the user: the catalogue text, or a plain description
   std::string detail;   // where and why (offset, record, partition, file-system cause)
+  std::string reason;   // why the file cannot be opened, in plain words; empty when unknown
+
+  // The message, followed on a second line by the reason when there is one.
+  std::string NoticeText() const { return reason.empty() ? message : message + "\n" + reason; }
 };
+
+// Which kinds a command opens: Open Data only data files, Open Default only default files,
+// Reopen, the file named at start-up and the command line either.
+enum class KindWanted { Data, Default, Either };
+
+// Checks, before anything of the open document changes, that `path` is a readable file whose
+// byte 60 names a kind the command opens. `kind` receives byte 60 (0 when it cannot be read).
+// A missing file fails with message 3, anything else with message 6; `reason` says which.
+DocResult CheckDldFile(const std::string& path, KindWanted wanted, uint8_t& kind);
 
 // Reads the database and the system settings of `path` (of kind `kind`, 17 or 4) into `db`.
 // The database is cleared first, so a failed load leaves it empty. `workDir` receives the

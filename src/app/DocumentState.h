@@ -2,6 +2,9 @@
 #pragma once
 #include <string>
 
+#include "app/EditHistory.h"
+#include "app/ReplacedFileBackups.h"
+
 class UserDialogs;
 
 struct DocumentState {
@@ -10,6 +13,8 @@ struct DocumentState {
   bool settingsModified = false;  // System page edited since the last load (a save keeps it)
   bool cutPending = false;        // services cut and waiting for Paste
   std::string documentPath;       // path of the open document; kept when an open is refused
+  ReplacedFileBackups backups;    // the files this run has kept as NAME.bak; lives for the run
+  EditHistory history;            // undo and redo of the open document; started by every load
 
   bool IsModified() const { return dataModified || settingsModified; }
 };

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/DocumentIO.h"
+#include "app/OptionValues.h"
 #include "app/MessageCatalogue.h"
 #include "app/RecentFiles.h"
 #include "app/UserDialogs.h"
@@ -21,8 +22,6 @@ bool Exists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
 }
-
-bool KnownKind(uint8_t kind) { return kind == files::kKindData || kind == files::kKindDefault; }
 
 // Runs the page check of a save; shows the problem and selects its row when there is one.
 bool PageIsValid(DocumentHost& host) {
@@ -51,25 +50,33 @@ bool FileCommands::LoadDocument(DocumentHost& host, const std::string& path) {
   const DocResult r = LoadDldFile(host.Database(), path, host.WorkFolder());
   dialogs.HideBusyNotice();
   if (!r.ok) {
-    if (r.messageCode)
-      ShowMessage(dialogs, static_cast<uint16_t>(r.messageCode), notice::kLoadError);
-    else
-      dialogs.Notify(notice::kLoadError, "Open File Error: " + r.detail);
+    host.Document().history.Clear();
+    // The catalogue text, and on a second line why the file could not be read.
+    dialogs.Notify(notice::kLoadError, r.messageCode ? r.NoticeText() : "Open File Error: " + r.detail);
     return false;
   }
   AddRecentFile(host.Settings(), path);
+  host.Document().history.Start(host.Database());
   return true;
 }
 
 bool FileCommands::SaveDocument(DocumentHost& host, const std::string& path) {
   UserDialogs& dialogs = host.Dialogs();
   DocumentState& doc = host.Document();
+  std::string backupProblem;
+  if (!doc.backups.BeforeReplacing(path, host.Options().keepBackup, &backupProblem)) {
+    dialogs.Notify(notice::kValidationError, backupProblem);
+    return false;
+  }
   const bool wasModified = doc.dataModified;
   doc.dataModified = false;
   dialogs.ShowBusyNotice(GetMessageText(kMsgSaving));
   const DocResult r = SaveDldFile(host.Database(), path, host.WorkFolder(), doc.settingsModified);
   dialogs.HideBusyNotice();
-  if (r.ok) return true;
+  if (r.ok) {
+    doc.history.MarkSaved(host.Database());
+    return true;
+  }
   // Nothing was written over the target; keep the edits marked as unsaved.
   doc.dataModified = wasModified;
   // The detail names the file and the system's reason.
@@ -81,15 +88,13 @@ void FileCommands::Open(DocumentHost& host, OpenCommand command) {
   UserDialogs& dialogs = host.Dialogs();
   const std::string path = dialogs.ChooseOpenPath(OpenDldDialogOptions());
   if (path.empty()) return;
-  if (!Exists(path)) {
-    ShowMessage(dialogs, kMsgFileNotExist, notice::kLoadError);
-    return;
-  }
-  const uint8_t kind = ReadDldFileKind(path);
-  const uint8_t wanted = command == OpenCommand::Data ? files::kKindData : files::kKindDefault;
-  if (kind != wanted) {
+  uint8_t kind = 0;
+  const DocResult check =
+      CheckDldFile(path, command == OpenCommand::Data ? KindWanted::Data : KindWanted::Default, kind);
+  if (!check.ok) {
     // The open document, its path, kind and header stay as they were.
-    ShowMessage(dialogs, kMsgWrongKind, notice::kValidationError);
+    dialogs.Notify(check.messageCode == kMsgWrongKind ? notice::kValidationError : notice::kLoadError,
+                   check.NoticeText());
     return;
   }
   host.Document().documentPath = path;
@@ -99,15 +104,11 @@ void FileCommands::Open(DocumentHost& host, OpenCommand command) {
 }
 
 void FileCommands::OpenKnownFile(DocumentHost& host, const std::string& path, bool forgetMissing) {
-  UserDialogs& dialogs = host.Dialogs();
-  if (!Exists(path)) {
-    ShowMessage(dialogs, kMsgFileNotExist, notice::kLoadError);
-    if (forgetMissing) RemoveRecentFile(host.Settings(), path);
-    return;
-  }
-  const uint8_t kind = ReadDldFileKind(path);
-  if (!KnownKind(kind)) {
-    ShowMessage(dialogs, kMsgWrongKind, notice::kLoadError);
+  uint8_t kind = 0;
+  const DocResult check = CheckDldFile(path, KindWanted::Either, kind);
+  if (!check.ok) {
+    host.Dialogs().Notify(notice::kLoadError, check.NoticeText());
+    if (forgetMissing && check.messageCode == kMsgFileNotExist) RemoveRecentFile(host.Settings(), path);
     return;
   }
   host.Database().SetFileKind(kind);

@@ -17,10 +17,14 @@ public:
   void ImportSatcoDx(DocumentHost& host) override;
 
   // Loads `path` (kind already set, editor already reset) with the busy notice; shows the load
-  // error, or records the path in the recent-files list. Returns whether the database loaded.
+  // error, or records the path in the recent-files list and starts a new undo history. Returns
+  // whether the database loaded.
   static bool LoadDocument(DocumentHost& host, const std::string& path);
-  // Saves the document to `path` in the database's current kind with the busy notice. A failure
-  // is shown with the file and its cause and leaves the data-modified flag as it was.
+  // Saves the document to `path` in the database's current kind with the busy notice. The first
+  // save of the run over an existing file keeps the old file as NAME.bak first (option
+  // keepBackup); a backup that cannot be written stops the save. A save makes the saved state the
+  // undo history's clean point. A failure is shown with the file and its cause and leaves the
+  // data-modified flag as it was.
   static bool SaveDocument(DocumentHost& host, const std::string& path);
 
 private:

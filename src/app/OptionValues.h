@@ -11,6 +11,7 @@ class SettingsFile;
 inline constexpr const char* kOptionsSection = "MANAGE_OPTIONS";
 inline constexpr const char* kPortsSection = "PORTS";
 inline constexpr int kPortCount = 10;
+inline constexpr const char* kKeepBackupKey = "Keep Backup Of Replaced File";
 
 struct OptionValues {
   uint8_t port = 1;  // COM1 ... COM10
@@ -30,6 +31,8 @@ struct OptionValues {
   bool showOptimize = true;
   bool showUpgrade = true;
   bool showDownload = true;
+  // Our own: the first save of a run over an existing file keeps the old file as NAME.bak.
+  bool keepBackup = true;
   // Device of COM1 ... COM10 from section PORTS; empty where the file names none.
   std::array<std::string, kPortCount> portDevices;
 

@@ -1,5 +1,7 @@
 #include "app/SettingsLocation.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
 #include <stdlib.h>
@@ -54,4 +56,22 @@ std::string WorkingFolder(const std::string& programFolder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   return folder;
+}
+
+PrivateWorkFolders::PrivateWorkFolders()
+    : m_root(std::make_unique<QTemporaryDir>(QDir::tempPath() + "/torvane-XXXXXX")) {}
+
+PrivateWorkFolders::~PrivateWorkFolders() = default;
+
+std::string PrivateWorkFolders::NewFolder() {
+  if (!m_root->isValid()) return {};
+  const std::string folder = m_root->path().toStdString() + "/" + std::to_string(++m_next);
+  std::error_code ec;
+  return std::filesystem::create_directory(folder, ec) ? folder : std::string();
+}
+
+std::string NewPrivateWorkFolder() {
+  // Destroyed, and so removed, at the end of the process.
+  static PrivateWorkFolders folders;
+  return folders.NewFolder();
 }

@@ -4,24 +4,33 @@
 
 #include "app/DocumentIO.h"
 #include "db/M_database.h"
-#include "files/PartitionMaps.h"
 
 namespace {
 
+// The catalogue text on the first line; the reason in plain words on the second, with the
+// record and offset for those who look at the bytes.
 void Say(const std::string& path, const DocResult& r) {
-  std::fprintf(stderr, "%s: %s%s%s\n", path.c_str(), r.message.c_str(), r.detail.empty() ? "" : " - ",
-               r.detail.c_str());
+  if (r.reason.empty()) {
+    std::fprintf(stderr, "%s: %s%s%s\n", path.c_str(), r.message.c_str(), r.detail.empty() ? "" : " - ",
+                 r.detail.c_str());
+    return;
+  }
+  const bool where = !r.detail.empty() && r.detail != path;
+  std::fprintf(stderr, "%s: %s\n%s: %s%s%s%s\n", path.c_str(), r.message.c_str(), path.c_str(),
+               r.reason.c_str(), where ? " [" : "", where ? r.detail.c_str() : "", where ? "]" : "");
 }
 
 }  // namespace
 
+bool CheckDldFileOrSay(const std::string& path, uint8_t& kind) {
+  const DocResult check = CheckDldFile(path, KindWanted::Either, kind);
+  if (!check.ok) Say(path, check);
+  return check.ok;
+}
+
 bool OpenDocumentOrSay(m_DataBase& db, const std::string& path) {
-  const uint8_t kind = ReadDldFileKind(path);
-  if (kind != files::kKindData && kind != files::kKindDefault) {
-    std::fprintf(stderr, "%s: %s (file kind %d)\n", path.c_str(),
-                 kind == 0 ? "Open File Error: file not exist!" : "Open File Error: partition number wrong!", kind);
-    return false;
-  }
+  uint8_t kind = 0;
+  if (!CheckDldFileOrSay(path, kind)) return false;
   db.SetFileKind(kind);
   const DocResult r = LoadDldFile(db, path, "");
   if (!r.ok) Say(path, r);

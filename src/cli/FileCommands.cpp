@@ -6,9 +6,10 @@
 #include "app/DocumentIO.h"
 #include "cli/CliFiles.h"
 #include "cli/Commands.h"
-#include "cli/DumpJson.h"
+#include "db/ConsistencyCheck.h"
 #include "db/M_database.h"
 #include "files/PartitionMaps.h"
+#include "lists/DatabaseJson.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ int CmdVerify(const CliArgs& args) {
     std::printf("warning: no valid system settings slot\n");
     ++warnings;
   }
-  for (const DbFinding& f : db->CheckDatabaseConsistency()) {
+  for (const DbFinding& f : CheckDatabaseConsistency(*db)) {
     const bool error = f.severity == DbFinding::ERROR;
     std::printf("%s: %s\n", error ? "error" : "warning", f.text.c_str());
     (error ? errors : warnings)++;

@@ -11,11 +11,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <type_traits>
 
+#include "cli/CliFiles.h"
 #include "cli/Commands.h"
 #include "link/ReceiverModel.h"
 #include "link/TransferSession.h"
@@ -138,17 +138,9 @@ int CmdDownload(const CliArgs& args) {
     std::fprintf(stderr, "usage: torvane-cli download --port DEVICE FILE\n");
     return 2;
   }
-  std::ifstream in(file, std::ios::binary);
-  char fileKind = 0;
-  if (!in || !in.seekg(60) || !in.get(fileKind)) {
-    std::fprintf(stderr, "torvane-cli: cannot read %s\n", file.c_str());
-    return 2;
-  }
-  if (fileKind != rlink::kDataFileKind && fileKind != rlink::kDefaultFileKind) {
-    std::fprintf(stderr, "torvane-cli: %s is neither a data file nor a default file\n", file.c_str());
-    return 2;
-  }
-  return RunTransfer(ChoosePort(port), true, file, static_cast<uint8_t>(fileKind));
+  uint8_t fileKind = 0;
+  if (!CheckDldFileOrSay(file, fileKind)) return 2;
+  return RunTransfer(ChoosePort(port), true, file, fileKind);
 }
 
 int CmdUpload(const CliArgs& args) {

@@ -9,6 +9,7 @@
 #include "cli/CliFiles.h"
 #include "cli/Commands.h"
 #include "db/M_database.h"
+#include "db/TransponderOptimizer.h"
 #include "files/PartitionMaps.h"
 
 namespace {
@@ -64,11 +65,11 @@ int CmdOptimize(const CliArgs& args) {
     view.satellite = s;
     db->SetViewState(view);
     db->BuildTransponderView();
-    const OptimizeResult r = db->RunOptimize(options);
+    const OptimizeResult r = TransponderOptimizer(*db).Run(options);
     total.unusedDeleted += r.unusedDeleted;
     total.multipleMerged += r.multipleMerged;
   }
-  std::printf("%s\n", m_DataBase::OptimizeReport(total).c_str());
+  std::printf("%s\n", TransponderOptimizer::Report(total).c_str());
   if (!SaveDocumentOrSay(*db, out, false)) return 2;
   return 0;
 }

@@ -3,99 +3,108 @@
 #include <cstdlib>
 
 #include "db/M_database.h"
+#include "db/TransponderOptimizer.h"
 
 namespace {
 int TextValue(const std::string& text) { return std::atoi(text.c_str()); }
 }  // namespace
 
-OptimizeResult m_DataBase::RunOptimize(const OptimizeOptions& options) {
+OptimizeResult TransponderOptimizer::Run(const OptimizeOptions& options) {
   OptimizeResult result;
   if (options.unusedTp) result.unusedDeleted = RemoveUnusedTransponders();
-  if (options.multipleTp) result.multipleMerged = RemoveMultipleTransponders(m_view.satellite, options);
+  if (options.multipleTp)
+    result.multipleMerged = RemoveMultipleTransponders(m_db.GetSelectedSatellite(), options);
   // Services may have been deleted or moved to another transponder.
-  BuildServiceView();
+  m_db.BuildServiceView();
   return result;
 }
 
-std::string m_DataBase::OptimizeReport(const OptimizeResult& result) {
+std::string TransponderOptimizer::Report(const OptimizeResult& result) {
   return "Multiple Transponder deleted : " + std::to_string(result.multipleMerged) +
          "\n\nUnused Transponder deleted   : " + std::to_string(result.unusedDeleted);
 }
 
-bool m_DataBase::IsTransponderReferenced(int slot) const {
+bool TransponderOptimizer::IsTransponderReferenced(int slot) const {
   for (int s = 0; s < dblayout::kServiceCount; ++s)
-    if (IsServiceUsed(s) && ServiceTransponderSlot(s) == slot) return true;
+    if (m_db.IsServiceUsed(s) && m_db.GetServiceTransponder(s) == slot) return true;
   return false;
 }
 
-void m_DataBase::MarkUnusedTransponders() {
-  UnselectAllTransponders();
-  for (int p = 0; p < m_transponderViewCount; ++p)
-    if (!IsTransponderReferenced(m_transponderView[p])) SetTransponderMark(m_transponderView[p], true);
+void TransponderOptimizer::MarkUnusedTransponders() {
+  m_db.UnselectAllTransponders();
+  for (int p = 1; p <= m_db.GetTransponderViewCount(); ++p) {
+    const int tp = m_db.GetTransponderViewEntry(p);
+    if (!IsTransponderReferenced(tp)) m_db.SetTransponderMark(tp, true);
+  }
 }
 
-int m_DataBase::RemoveUnusedTransponders() {
+int TransponderOptimizer::RemoveUnusedTransponders() {
   MarkUnusedTransponders();
-  const int n = CountMarkedTransponders();
-  if (n > 0) DeleteMarkedTransponders();
+  const int n = m_db.CountMarkedTransponders();
+  if (n > 0) m_db.DeleteMarkedTransponders();
   return n;
 }
 
-int m_DataBase::RemoveMultipleTransponders(int satellite, const OptimizeOptions& options) {
+bool TransponderOptimizer::SameCarrier(int a, int fa, int b, const OptimizeOptions& options) const {
+  const int tol = options.multipleTpFreq ? 1 : 0;
+  const int fb = TextValue(m_db.GetTransponderFrequencyText(b));
+  if (fb - tol > fa || fa > fb) return false;
+  if (options.sameSymbolRate && m_db.GetTransponderSymbolRateText(a) != m_db.GetTransponderSymbolRateText(b))
+    return false;
+  if (options.samePolarity && m_db.GetTransponderPolarity(a) != m_db.GetTransponderPolarity(b)) return false;
+  return !options.sameFec || m_db.GetTransponderFec(a) == m_db.GetTransponderFec(b);
+}
+
+int TransponderOptimizer::RemoveMultipleTransponders(int satellite, const OptimizeOptions& options) {
   std::vector<int> candidates;
   if (satellite >= 0 && satellite < dblayout::kSatelliteCount)
     for (int t = 0; t < dblayout::kTransponderCount; ++t)
-      if (IsTransponderUsed(t) && GetTransponderSatellite(t) == satellite) candidates.push_back(t);
-  const int tol = options.multipleTpFreq ? 1 : 0;
+      if (m_db.IsTransponderUsed(t) && m_db.GetTransponderSatellite(t) == satellite) candidates.push_back(t);
   int merges = 0;
   for (size_t i = 0; i < candidates.size(); ++i) {
     const int a = candidates[i];
-    const int fa = TextValue(GetTransponderFrequencyText(a));
+    const int fa = TextValue(m_db.GetTransponderFrequencyText(a));
     for (size_t j = i + 1; j < candidates.size(); ++j) {
       const int b = candidates[j];
-      const int fb = TextValue(GetTransponderFrequencyText(b));
-      bool duplicate = fb - tol <= fa && fa <= fb;
-      if (duplicate && options.sameSymbolRate)
-        duplicate = GetTransponderSymbolRateText(a) == GetTransponderSymbolRateText(b);
-      if (duplicate && options.samePolarity) duplicate = GetTransponderPolarity(a) == GetTransponderPolarity(b);
-      if (duplicate && options.sameFec) duplicate = GetTransponderFec(a) == GetTransponderFec(b);
-      if (!duplicate) continue;
+      if (!SameCarrier(a, fa, b, options)) continue;
       ++merges;
       if (MergeTransponders(a, b) == b) candidates.erase(candidates.begin() + static_cast<long>(j));
       break;
     }
   }
-  if (merges > 0) BuildTransponderView();
+  if (merges > 0) m_db.BuildTransponderView();
   return merges;
 }
 
-int m_DataBase::MergeTransponders(int a, int b) {
-  const int na = CountTransponderServices(a);
+int TransponderOptimizer::MergeTransponders(int a, int b) {
+  const int na = m_db.CountTransponderServices(a);
   if (na == 0) {
-    DeleteTransponder(a, false);
+    m_db.DeleteTransponder(a, false);
     return a;
   }
-  const int nb = CountTransponderServices(b);
+  const int nb = m_db.CountTransponderServices(b);
   if (nb == 0) {
-    DeleteTransponder(b, false);
+    m_db.DeleteTransponder(b, false);
     return b;
   }
   const int victim = na >= nb ? a : b;
   const int keeper = na >= nb ? b : a;
-  DeleteTransponder(victim, false);
-  for (int s : ServicesOnTransponder(victim, false)) {
-    if (ServiceIdExistsOnTransponder(keeper, TextValue(GetServiceIdText(s))))
-      DeleteService(s);
+  m_db.DeleteTransponder(victim, false);
+  for (int s : m_db.ServicesOnTransponder(victim, false)) {
+    if (ServiceIdExistsOnTransponder(keeper, TextValue(m_db.GetServiceIdText(s))))
+      m_db.DeleteService(s);
     else
-      SetServiceTransponder(s, keeper);
+      m_db.SetServiceTransponder(s, keeper);
   }
   return victim;
 }
 
-bool m_DataBase::ServiceIdExistsOnTransponder(int transponder, int serviceId, bool terrestrial) const {
-  for (int s : ServiceOrder())
-    if (ServiceTransponderSlot(s) == transponder && (GetServiceDelivery(s) == DELIVERY_TERRESTRIAL) == terrestrial &&
-        TextValue(GetServiceIdText(s)) == serviceId)
+bool TransponderOptimizer::ServiceIdExistsOnTransponder(int transponder, int serviceId,
+                                                        bool terrestrial) const {
+  for (int s : m_db.ServiceOrder())
+    if (m_db.GetServiceTransponder(s) == transponder &&
+        (m_db.GetServiceDelivery(s) == DELIVERY_TERRESTRIAL) == terrestrial &&
+        TextValue(m_db.GetServiceIdText(s)) == serviceId)
       return true;
   return false;
 }

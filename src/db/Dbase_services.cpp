@@ -3,16 +3,6 @@
 
 #include "db/M_database.h"
 
-int m_DataBase::ServiceTransponderSlot(int slot) const {
-  const long tp = GetServiceTransponder(slot);
-  return (tp >= 0 && tp < 0xFFF) ? static_cast<int>(tp) : -1;
-}
-
-int m_DataBase::ServiceProviderSlot(int slot) const {
-  const long p = GetServiceProvider(slot);
-  return (p >= 0 && p < dblayout::kProviderCount) ? static_cast<int>(p) : -1;
-}
-
 void m_DataBase::AdjustServiceCounts(int slot, CountUpdateMode mode) {
   SetCountUpdateMode(mode);
   UpdateServiceCounts(GetServiceType(slot));
@@ -33,7 +23,7 @@ int m_DataBase::AddService(int row, bool hdPage) {
   ResetService(slot);
   MarkServiceUsed(slot);
   // Marks stay on deleted slots; a new service must not inherit one.
-  m_serviceMarks[slot] = 0;
+  m_serviceMarks.SetMark(slot, false);
 
   const int first = FirstService();
   if (first < 0) {
@@ -71,7 +61,7 @@ int m_DataBase::AddService(int row, bool hdPage) {
 }
 
 void m_DataBase::ReleaseServiceUses(int slot) {
-  const int provider = ServiceProviderSlot(slot);
+  const int provider = GetServiceProviderSlot(slot);
   if (provider >= 0 && GetProviderUseCount(provider) > 0) {
     AddProviderUse(provider, -1);
     if (GetProviderUseCount(provider) == 0) {
@@ -79,7 +69,7 @@ void m_DataBase::ReleaseServiceUses(int slot) {
       // not kept when a service's provider is changed, so they may be lower than the real use.
       bool referenced = false;
       for (int s = 0; s < dblayout::kServiceCount && !referenced; ++s)
-        referenced = s != slot && IsServiceUsed(s) && ServiceProviderSlot(s) == provider;
+        referenced = s != slot && IsServiceUsed(s) && GetServiceProviderSlot(s) == provider;
       if (!referenced) FreeProvider(provider);
     }
   }
@@ -113,7 +103,7 @@ std::vector<int> m_DataBase::ServicesOnTransponder(int transponder, bool terrest
   // Only the services that refer to this table: a terrestrial service's transponder field holds
   // a terrestrial slot, which may carry the same number as a satellite transponder.
   auto onIt = [&](int s) {
-    return IsServiceUsed(s) && ServiceTransponderSlot(s) == transponder &&
+    return IsServiceUsed(s) && GetServiceTransponder(s) == transponder &&
            (GetServiceDelivery(s) == DELIVERY_TERRESTRIAL) == terrestrial;
   };
   std::vector<bool> listed(dblayout::kServiceCount, false);
@@ -133,15 +123,15 @@ void m_DataBase::DeleteTransponderServices(int transponder, bool terrestrial) {
 }
 
 int m_DataBase::GatherMarkedServices() {
-  const std::vector<int> marked = MarkedServicesInView();
+  const std::vector<int> marked = m_serviceMarks.MarkedIn(m_serviceView);
   for (size_t i = 1; i < marked.size(); ++i) MoveServiceAfter(marked[i], marked[i - 1]);
   BuildServiceView();
   return marked.empty() ? -1 : marked.front();
 }
 
 int m_DataBase::MoveMarkedServicesAfter(int row) {
-  if (row < 1 || row > m_serviceViewCount) return -1;
-  const std::vector<int> marked = MarkedServicesInView();
+  if (row < 1 || row > m_serviceView.Count()) return -1;
+  const std::vector<int> marked = m_serviceMarks.MarkedIn(m_serviceView);
   int anchor = GetServiceViewEntry(row);
   for (int s : marked) {
     MoveServiceAfter(s, anchor);
@@ -152,8 +142,8 @@ int m_DataBase::MoveMarkedServicesAfter(int row) {
 }
 
 int m_DataBase::MoveMarkedServicesBefore(int row) {
-  if (row < 1 || row > m_serviceViewCount) return -1;
-  const std::vector<int> marked = MarkedServicesInView();
+  if (row < 1 || row > m_serviceView.Count()) return -1;
+  const std::vector<int> marked = m_serviceMarks.MarkedIn(m_serviceView);
   int anchor = GetServiceViewEntry(row);
   for (auto it = marked.rbegin(); it != marked.rend(); ++it) {
     MoveServiceBefore(*it, anchor);
@@ -164,7 +154,7 @@ int m_DataBase::MoveMarkedServicesBefore(int row) {
 }
 
 int m_DataBase::MoveServicesToPosition(int sourceRow, int target) {
-  if (target < 1 || target > m_serviceViewCount) return -1;
+  if (target < 1 || target > m_serviceView.Count()) return -1;
   if (CountMarkedServices() > 0) {
     const int first = GatherMarkedServices();
     const int r = FindServiceViewPosition(first);
@@ -189,7 +179,7 @@ void m_DataBase::SetMarkedServicesProvider(int provider) {
 }
 
 bool m_DataBase::SetMarkedServicesTransponder(int transponder) {
-  const std::vector<int> marked = MarkedServicesInView();
+  const std::vector<int> marked = m_serviceMarks.MarkedIn(m_serviceView);
   if (marked.empty()) {
     if (!IsServiceUsed(m_currentService)) return true;
     if (CountTransponderServices(transponder) >= dblayout::kServicesPerTransponder + 1) return false;

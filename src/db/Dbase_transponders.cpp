@@ -94,7 +94,7 @@ int m_DataBase::AddTransponder(int row) {
     SetTransponderFec(slot, 0);
   }
   // Marks stay on deleted slots; a new transponder must not inherit one.
-  m_transponderMarks[slot] = 0;
+  m_transponderMarks.SetMark(slot, false);
   BuildTransponderView();
   return slot;
 }
@@ -176,15 +176,15 @@ void m_DataBase::MoveTerTransponderAfter(int tp, int anchor) { MoveTransponderGe
 void m_DataBase::MoveTerTransponderBefore(int tp, int anchor) { MoveTransponderGeneric(-1, tp, anchor, false); }
 
 int m_DataBase::GatherMarkedTransponders(int satellite) {
-  const std::vector<int> marked = MarkedTranspondersInView();
+  const std::vector<int> marked = m_transponderMarks.MarkedIn(m_transponderView);
   for (size_t i = 1; i < marked.size(); ++i) MoveTransponderGeneric(satellite, marked[i], marked[i - 1], true);
   BuildTransponderView();
   return marked.empty() ? -1 : marked.front();
 }
 
 int m_DataBase::MoveMarkedTranspondersAfter(int row, int satellite) {
-  if (row < 1 || row > m_transponderViewCount) return -1;
-  const std::vector<int> marked = MarkedTranspondersInView();
+  if (row < 1 || row > m_transponderView.Count()) return -1;
+  const std::vector<int> marked = m_transponderMarks.MarkedIn(m_transponderView);
   int anchor = GetTransponderViewEntry(row);
   for (int t : marked) {
     MoveTransponderGeneric(satellite, t, anchor, true);
@@ -195,8 +195,8 @@ int m_DataBase::MoveMarkedTranspondersAfter(int row, int satellite) {
 }
 
 int m_DataBase::MoveMarkedTranspondersBefore(int row, int satellite) {
-  if (row < 1 || row > m_transponderViewCount) return -1;
-  const std::vector<int> marked = MarkedTranspondersInView();
+  if (row < 1 || row > m_transponderView.Count()) return -1;
+  const std::vector<int> marked = m_transponderMarks.MarkedIn(m_transponderView);
   int anchor = GetTransponderViewEntry(row);
   for (auto it = marked.rbegin(); it != marked.rend(); ++it) {
     MoveTransponderGeneric(satellite, *it, anchor, false);

@@ -1,154 +1,162 @@
-// The view lists: service, satellite, transponder, provider and CA-system views, their filters,
-// the service sort and the position look-ups.
+// The view lists: the service, satellite and transponder views, their filters, the service sort
+// and the name search.
 #include <algorithm>
+#include <vector>
 
 #include "db/M_database.h"
+#include "db/ViewBuilder.h"
 
 namespace {
 
-int ClampedEntry(const int* view, int capacity, int position) {
-  if (position < 1 || position > capacity) position = 1;
-  return view[position - 1];
+bool SameLetter(unsigned char a, unsigned char b) {
+  if (a == b) return true;
+  if (a >= 0x80 || b >= 0x80) return false;
+  auto lower = [](unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 0x20) : c;
+  };
+  return lower(a) == lower(b) && ((a >= 'A' && a <= 'Z') || (a >= 'a' && a <= 'z'));
 }
 
-int FindPosition(const int* view, int count, int slot) {
-  if (slot < 0) return 1;
-  for (int p = 0; p < count; ++p)
-    if (view[p] == slot) return p + 1;
-  return 1;
+// Name order: ASCII letters without case, bytes of 0x80 and above after ASCII, an empty name last.
+int CompareNames(const std::string& na, const std::string& nb) {
+  const size_t n = std::min(na.size(), nb.size());
+  for (size_t i = 0; i < n; ++i) {
+    unsigned ca = static_cast<unsigned char>(na[i]);
+    unsigned cb = static_cast<unsigned char>(nb[i]);
+    if (ca == cb) continue;
+    if (ca < 0x80 && cb < 0x80) {
+      if (ca >= 0x41 && ca <= 0x5A) ca += 0x20;
+      if (cb >= 0x41 && cb <= 0x5A) cb += 0x20;
+      if (ca == cb) continue;
+      return ca < cb ? -1 : 1;
+    }
+    if (ca >= 0x80 && cb >= 0x80) return ca < cb ? -1 : 1;
+    return ca >= 0x80 ? 1 : -1;
+  }
+  if (na.empty() != nb.empty()) return na.empty() ? 1 : -1;
+  return 0;
 }
+
+int CompareValues(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 }  // namespace
 
-bool m_DataBase::ServiceInCurrentList(int slot) const {
-  if (!IsServiceUsed(slot)) return false;
-  if (GetServiceType(slot) != m_view.serviceType) return false;
-  return m_view.deliveryKind == DELIVERY_ANY || GetServiceDelivery(slot) == m_view.deliveryKind;
+bool ViewBuilder::ServiceInCurrentList(int slot) const {
+  if (!m_db.IsServiceUsed(slot)) return false;
+  if (m_db.GetServiceType(slot) != m_db.GetViewServiceType()) return false;
+  const int kind = m_db.GetViewDelivery();
+  return kind == DELIVERY_ANY || m_db.GetServiceDelivery(slot) == kind;
 }
 
-bool m_DataBase::ServiceMatchesView(int slot) const {
+bool ViewBuilder::ServiceMatchesView(int slot) const {
   if (!ServiceInCurrentList(slot)) return false;
   bool match = true;
   bool honoursHd = false;
-  switch (m_view.viewMode) {
+  switch (m_db.GetViewMode()) {
     case VIEW_ALL:
     case VIEW_ALL_HD:
       honoursHd = true;
       break;
     case VIEW_SATELLITE:
-      match = GetServiceSatellite(slot) == m_view.satellite;
+      match = m_db.GetServiceSatellite(slot) == m_db.GetSelectedSatellite();
       honoursHd = true;
       break;
-    case VIEW_FAVORITE:
-      match = m_view.favoriteMask == 0 ? GetServiceFavoriteMask(slot) != 0
-                                       : IsServiceInFavorite(slot, m_view.favoriteMask);
+    case VIEW_FAVORITE: {
+      const uint32_t mask = m_db.GetViewFavoriteMask();
+      match = mask == 0 ? m_db.GetServiceFavoriteMask(slot) != 0 : m_db.IsServiceInFavorite(slot, mask);
       break;
-    case VIEW_PROVIDER:
-      match = m_view.provider == dblayout::kProviderCount || ServiceProviderSlot(slot) == m_view.provider;
+    }
+    case VIEW_PROVIDER: {
+      const int provider = m_db.GetSelectedProvider();
+      match = provider == dblayout::kProviderCount || m_db.GetServiceProviderSlot(slot) == provider;
       break;
+    }
     case VIEW_CAS: {
+      const int cas = m_db.GetSelectedCas();
       match = false;
-      const int n = std::min(GetServiceCaCount(slot), 4);
+      const int n = std::min(m_db.GetServiceCaCount(slot), 4);
       for (int i = 0; i < n && !match; ++i)
-        match = m_view.casSystem >= 0 && FindCasByIdentifier(GetServiceCa(slot, i)) == m_view.casSystem;
+        match = cas >= 0 && m_db.FindCasByIdentifier(m_db.GetServiceCa(slot, i)) == cas;
       break;
     }
     case VIEW_TRANSPONDER:
     case VIEW_USED_TRANSPONDERS:
-      match = ServiceTransponderSlot(slot) == m_view.transponder;
+      match = m_db.GetServiceTransponder(slot) == m_db.GetSelectedTransponder();
       break;
     case VIEW_ACTIVE_SATELLITES:
-      match = GetServiceDelivery(slot) == DELIVERY_SATELLITE;
+      match = m_db.GetServiceDelivery(slot) == DELIVERY_SATELLITE;
       honoursHd = true;
       break;
     default:
       break;
   }
-  if (match && honoursHd && m_hdView) match = IsServiceHd(slot);
+  if (match && honoursHd && m_db.GetHdViewFlag()) match = m_db.IsServiceHd(slot);
   return match;
 }
 
-void m_DataBase::BuildServiceView() {
-  std::fill(std::begin(m_serviceView), std::end(m_serviceView), kNone);
-  m_serviceViewCount = 0;
-  for (int s : ServiceOrder())
-    if (ServiceMatchesView(s)) m_serviceView[m_serviceViewCount++] = s;
-  if (m_serviceViewCount == 0) m_currentService = kNone;
-  if (m_view.serviceSort != SORT_ORIGINAL && m_serviceViewCount > 1) SortServiceView(1, m_serviceViewCount);
+void ViewBuilder::BuildServices(ServiceViewList& view) const {
+  view.Clear();
+  for (int s : m_db.ServiceOrder())
+    if (ServiceMatchesView(s)) view.Append(s);
+  SortIfWanted(view);
 }
 
-void m_DataBase::BuildFavoriteServiceView(uint32_t mask) {
-  std::fill(std::begin(m_serviceView), std::end(m_serviceView), kNone);
-  m_serviceViewCount = 0;
-  const int group = FavoriteGroupOfBit(mask);
+void ViewBuilder::BuildFavoriteServices(ServiceViewList& view, uint32_t mask) const {
+  view.Clear();
+  const int group = m_db.FavoriteGroupOfBit(mask);
   if (group < 0) return;
-  const int count = std::min<int>(GetFavoriteGroupCount(group), dblayout::kFavoriteGroupCapacity);
+  const int count = std::min<int>(m_db.GetFavoriteGroupCount(group), dblayout::kFavoriteGroupCapacity);
   std::vector<bool> seen(dblayout::kServiceCount, false);
   for (int i = 0; i < count; ++i) {
-    const int s = GetFavoriteGroupEntry(group, i);
+    const int s = m_db.GetFavoriteGroupEntry(group, i);
     if (s < 0 || s >= dblayout::kServiceCount || seen[s]) continue;
     seen[s] = true;
-    if (ServiceInCurrentList(s)) m_serviceView[m_serviceViewCount++] = s;
+    if (ServiceInCurrentList(s)) view.Append(s);
   }
-  if (m_view.serviceSort != SORT_ORIGINAL && m_serviceViewCount > 1) SortServiceView(1, m_serviceViewCount);
+  SortIfWanted(view);
 }
 
-int m_DataBase::CompareServices(int a, int b, int key) const {
+void ViewBuilder::SortIfWanted(ServiceViewList& view) const {
+  if (m_db.GetServiceSort() != SORT_ORIGINAL && view.Count() > 1) SortServices(view, 1, view.Count());
+}
+
+int ViewBuilder::CompareServices(int a, int b, int key) const {
   switch (key) {
-    case SORT_NAME: {
-      const std::string na = GetServiceName(a);
-      const std::string nb = GetServiceName(b);
-      const size_t n = std::min(na.size(), nb.size());
-      for (size_t i = 0; i < n; ++i) {
-        unsigned ca = static_cast<unsigned char>(na[i]);
-        unsigned cb = static_cast<unsigned char>(nb[i]);
-        if (ca == cb) continue;
-        if (ca < 0x80 && cb < 0x80) {
-          if (ca >= 0x41 && ca <= 0x5A) ca += 0x20;
-          if (cb >= 0x41 && cb <= 0x5A) cb += 0x20;
-          if (ca == cb) continue;
-          return ca < cb ? -1 : 1;
-        }
-        if (ca >= 0x80 && cb >= 0x80) return ca < cb ? -1 : 1;
-        return ca >= 0x80 ? 1 : -1;
-      }
-      if (na.empty() != nb.empty()) return na.empty() ? 1 : -1;
-      return 0;
-    }
+    case SORT_NAME:
+      return CompareNames(m_db.GetServiceName(a), m_db.GetServiceName(b));
     case SORT_TRANSPONDER: {
-      const int ta = ServiceTransponderSlot(a) < 0 ? 0xFFF : ServiceTransponderSlot(a);
-      const int tb = ServiceTransponderSlot(b) < 0 ? 0xFFF : ServiceTransponderSlot(b);
-      return ta < tb ? -1 : (ta > tb ? 1 : 0);
+      const int ta = m_db.GetServiceTransponder(a);
+      const int tb = m_db.GetServiceTransponder(b);
+      return CompareValues(ta < 0 ? 0xFFF : ta, tb < 0 ? 0xFFF : tb);
     }
     case SORT_PROVIDER: {
-      const int pa = ServiceProviderSlot(a) < 0 ? 0xFFFF : ServiceProviderSlot(a);
-      const int pb = ServiceProviderSlot(b) < 0 ? 0xFFFF : ServiceProviderSlot(b);
-      return pa < pb ? -1 : (pa > pb ? 1 : 0);
+      const int pa = m_db.GetServiceProviderSlot(a);
+      const int pb = m_db.GetServiceProviderSlot(b);
+      return CompareValues(pa < 0 ? 0xFFFF : pa, pb < 0 ? 0xFFFF : pb);
     }
-    case SORT_SATELLITE: {
-      const int sa = GetServiceSatellite(a);
-      const int sb = GetServiceSatellite(b);
-      return sa < sb ? -1 : (sa > sb ? 1 : 0);
-    }
+    case SORT_SATELLITE:
+      return CompareValues(m_db.GetServiceSatellite(a), m_db.GetServiceSatellite(b));
     default:
       return 0;
   }
 }
 
-void m_DataBase::SortServiceView(int first, int last) {
+void ViewBuilder::SortServices(ServiceViewList& view, int first, int last) const {
   first = std::max(first, 1);
-  last = std::min(last, m_serviceViewCount);
+  last = std::min(last, view.Count());
   if (first >= last) return;
-  SortPartition(first, last, IsSortAscending(m_activeSortKey));
+  SortPartition(view, first, last, m_db.IsSortAscending(m_db.GetActiveSortKey()));
 }
 
 // The receiver's partition sort over view positions; the order it leaves equal keys in is part
 // of what the pages show, so it is kept exactly as it is.
-void m_DataBase::SortPartition(int first, int last, bool ascending) {
-  const int key = m_view.serviceSort;
-  auto cmp = [&](int a, int b) { return ascending ? CompareServices(a, b, key) : -CompareServices(a, b, key); };
+void ViewBuilder::SortPartition(ServiceViewList& view, int first, int last, bool ascending) const {
+  const int key = m_db.GetServiceSort();
+  auto cmp = [&](int a, int b) {
+    return ascending ? CompareServices(a, b, key) : -CompareServices(a, b, key);
+  };
   // Positions are 1-based; index the array instead of forming a pointer before its start.
-  auto v = [this](int position) -> int& { return m_serviceView[position - 1]; };
+  auto v = [&view](int position) -> int& { return view.At(position - 1); };
   const int pivot = v((first + last) / 2);
   int i = first;
   int j = last;
@@ -161,16 +169,64 @@ void m_DataBase::SortPartition(int first, int last, bool ascending) {
       --j;
     }
   }
-  if (first < j) SortPartition(first, j, ascending);
-  if (i < last) SortPartition(i, last, ascending);
+  if (first < j) SortPartition(view, first, j, ascending);
+  if (i < last) SortPartition(view, i, last, ascending);
 }
 
-int m_DataBase::GetServiceViewEntry(int position) const {
-  return ClampedEntry(m_serviceView, dblayout::kServiceCount, position);
+void ViewBuilder::NarrowServicesByName(ServiceViewList& view, const std::string& text) const {
+  const size_t compared = std::min<size_t>(text.size(), 31);
+  view.KeepIf([&](int s) {
+    const std::string name = m_db.GetServiceName(s);
+    if (name.size() < text.size()) return false;
+    for (size_t i = 0; i < compared; ++i)
+      if (!SameLetter(static_cast<unsigned char>(name[i]), static_cast<unsigned char>(text[i]))) return false;
+    return true;
+  });
 }
 
-int m_DataBase::FindServiceViewPosition(int slot) const {
-  return FindPosition(m_serviceView, m_serviceViewCount, slot);
+void ViewBuilder::BuildSatellites(SatelliteViewList& view) const {
+  view.Clear();
+  const bool activeOnly = m_db.GetViewMode() == VIEW_ACTIVE_SATELLITES;
+  const std::vector<int> counts = activeOnly ? m_db.CountServicesPerSatellite() : std::vector<int>();
+  for (int sat = 0; sat < dblayout::kSatelliteCount; ++sat)
+    if (!activeOnly || counts[sat] != 0) view.Append(sat);
+}
+
+void ViewBuilder::BuildTransponders(TransponderViewList& view) const {
+  view.Clear();
+  const int satellite = m_db.GetSelectedSatellite();
+  if (m_db.GetViewDelivery() == DELIVERY_TERRESTRIAL) {
+    for (int n = 1; n <= dblayout::kTerCount; ++n) {
+      const int tp = m_db.FindTransponderByNumber(-1, n);
+      if (tp >= 0) view.Append(tp);
+    }
+  } else if (satellite >= 0 && satellite < dblayout::kSatelliteCount) {
+    const int count =
+        std::min<int>(m_db.GetSatelliteTransponderCount(satellite), dblayout::kTranspondersPerSatellite);
+    for (int n = 1; n <= count; ++n) {
+      const int tp = m_db.FindTransponderByNumber(satellite, n);
+      if (tp >= 0) view.Append(tp);
+    }
+  }
+  if (m_db.GetViewMode() == VIEW_USED_TRANSPONDERS)
+    view.KeepIf([this](int tp) { return m_db.CountTransponderServices(tp) > 0; });
+}
+
+// ---- The database's views -------------------------------------------------------------------
+
+void m_DataBase::BuildServiceView() {
+  ViewBuilder(*this).BuildServices(m_serviceView);
+  if (m_serviceView.Count() == 0) m_currentService = kNone;
+}
+
+void m_DataBase::BuildFavoriteServiceView(uint32_t mask) {
+  ViewBuilder(*this).BuildFavoriteServices(m_serviceView, mask);
+}
+
+int m_DataBase::GetTransponderViewEntry(int position) const {
+  const int limit =
+      m_view.deliveryKind == DELIVERY_TERRESTRIAL ? dblayout::kTerCount : dblayout::kTransponderCount;
+  return m_transponderView.Entry(position, limit);
 }
 
 std::vector<int> m_DataBase::CountServicesPerSatellite() const {
@@ -183,63 +239,10 @@ std::vector<int> m_DataBase::CountServicesPerSatellite() const {
   return counts;
 }
 
-void m_DataBase::BuildSatelliteView() {
-  std::fill(std::begin(m_satelliteView), std::end(m_satelliteView), kNone);
-  m_satelliteViewCount = 0;
-  if (m_view.viewMode == VIEW_ACTIVE_SATELLITES) {
-    const std::vector<int> counts = CountServicesPerSatellite();
-    for (int sat = 0; sat < dblayout::kSatelliteCount; ++sat)
-      if (counts[sat] != 0) m_satelliteView[m_satelliteViewCount++] = sat;
-  } else {
-    for (int sat = 0; sat < dblayout::kSatelliteCount; ++sat) m_satelliteView[m_satelliteViewCount++] = sat;
-  }
-}
-
-int m_DataBase::GetSatelliteViewEntry(int position) const {
-  return ClampedEntry(m_satelliteView, dblayout::kSatelliteCount, position);
-}
-
-int m_DataBase::FindSatelliteViewPosition(int slot) const {
-  return FindPosition(m_satelliteView, m_satelliteViewCount, slot);
-}
-
-void m_DataBase::BuildTransponderView() {
-  std::fill(std::begin(m_transponderView), std::end(m_transponderView), kNone);
-  m_transponderViewCount = 0;
-  if (m_view.deliveryKind == DELIVERY_TERRESTRIAL) {
-    for (int n = 1; n <= dblayout::kTerCount; ++n) {
-      const int tp = FindTransponderByNumber(-1, n);
-      if (tp >= 0) m_transponderView[m_transponderViewCount++] = tp;
-    }
-  } else if (m_view.satellite >= 0 && m_view.satellite < dblayout::kSatelliteCount) {
-    const int count = std::min<int>(GetSatelliteTransponderCount(m_view.satellite), dblayout::kTranspondersPerSatellite);
-    for (int n = 1; n <= count; ++n) {
-      const int tp = FindTransponderByNumber(m_view.satellite, n);
-      if (tp >= 0) m_transponderView[m_transponderViewCount++] = tp;
-    }
-  }
-  if (m_view.viewMode == VIEW_USED_TRANSPONDERS) {
-    const std::vector<int> all(m_transponderView, m_transponderView + m_transponderViewCount);
-    std::fill(std::begin(m_transponderView), std::end(m_transponderView), kNone);
-    m_transponderViewCount = 0;
-    for (int tp : all)
-      if (CountTransponderServices(tp) > 0) m_transponderView[m_transponderViewCount++] = tp;
-  }
-}
-
-int m_DataBase::GetTransponderViewEntry(int position) const {
-  const int capacity = m_view.deliveryKind == DELIVERY_TERRESTRIAL ? dblayout::kTerCount : dblayout::kTransponderCount;
-  return ClampedEntry(m_transponderView, capacity, position);
-}
-
-int m_DataBase::FindTransponderViewPosition(int slot) const {
-  return FindPosition(m_transponderView, m_transponderViewCount, slot);
-}
-
 int m_DataBase::CountTransponderServices(int transponder) const {
   if (transponder < 0) return 0;
   int n = 0;
   for (int s = 0; s < dblayout::kServiceCount; ++s)
-    if (IsServiceUsed(s) && ServiceTransponderSlot(s) == transponder) ++n;
+    if (IsServiceUsed(s) && GetServiceTransponder(s) == transponder) ++n;
   return n;
 }

@@ -2,11 +2,11 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "db/CasystemRecords.h"
 #include "db/DbContext.h"
 #include "db/DbLayout.h"
+#include "db/SlotTable.h"
 
 class M_casystem : public virtual DbContext {
  public:
@@ -40,12 +40,7 @@ class M_casystem : public virtual DbContext {
   bool AddCasUse(int slot, int delta);
 
  private:
-  static bool IsSlot(int slot) { return slot >= 0 && slot < dblayout::kCasCount; }
-  bool IsUsedSlot(int slot) const { return IsSlot(slot) && m_casInfo[slot].used != 0; }
   void DecodeCasView(int slot);
 
-  std::vector<casystem_rec_s> m_casImage;
-  std::vector<cas_grogup_info_show_t> m_casInfo;
-  std::vector<int> m_casView;
-  int m_casViewCount = 0;
+  SlotTable<casystem_rec_s, cas_grogup_info_show_t, dblayout::kCasCount> m_casTable;
 };

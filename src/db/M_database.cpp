@@ -1,7 +1,6 @@
 #include "db/M_database.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -29,17 +28,14 @@ void m_DataBase::ClearDatabase() {
   m_view = ViewState();
   m_currentService = kNone;
   ClearViewLists();
-  std::memset(m_serviceMarks, 0, sizeof m_serviceMarks);
-  std::memset(m_transponderMarks, 0, sizeof m_transponderMarks);
+  m_serviceMarks.ClearAll();
+  m_transponderMarks.ClearAll();
 }
 
 void m_DataBase::ClearViewLists() {
-  m_serviceViewCount = 0;
-  std::fill(std::begin(m_serviceView), std::end(m_serviceView), kNone);
-  m_satelliteViewCount = 0;
-  std::fill(std::begin(m_satelliteView), std::end(m_satelliteView), kNone);
-  m_transponderViewCount = 0;
-  std::fill(std::begin(m_transponderView), std::end(m_transponderView), kNone);
+  m_serviceView.Clear();
+  m_satelliteView.Clear();
+  m_transponderView.Clear();
 }
 
 void m_DataBase::DecodeDatabase(const uint8_t* block) {
@@ -80,62 +76,14 @@ std::string m_DataBase::GetLanguageName(int index) {
 
 // ---- Selection marks ------------------------------------------------------------------------
 
-bool m_DataBase::IsServiceMarked(int slot) const {
-  return slot >= 0 && slot < dblayout::kServiceCount && m_serviceMarks[slot] != 0;
-}
-
-void m_DataBase::SetServiceMark(int slot, bool on) {
-  if (slot >= 0 && slot < dblayout::kServiceCount) m_serviceMarks[slot] = on ? 1 : 0;
-}
-
-void m_DataBase::ToggleServiceMark(int slot) { SetServiceMark(slot, !IsServiceMarked(slot)); }
-
-int m_DataBase::CountMarkedServices() const {
-  int n = 0;
-  for (int p = 0; p < m_serviceViewCount; ++p)
-    if (IsServiceMarked(m_serviceView[p])) ++n;
-  return n;
-}
-
-bool m_DataBase::IsTransponderMarked(int slot) const {
-  return slot >= 0 && slot < dblayout::kTransponderCount && m_transponderMarks[slot] != 0;
-}
-
-void m_DataBase::SetTransponderMark(int slot, bool on) {
-  if (slot >= 0 && slot < dblayout::kTransponderCount) m_transponderMarks[slot] = on ? 1 : 0;
-}
-
-void m_DataBase::ToggleTransponderMark(int slot) { SetTransponderMark(slot, !IsTransponderMarked(slot)); }
-
-int m_DataBase::CountMarkedTransponders() const {
-  int n = 0;
-  for (int p = 0; p < m_transponderViewCount; ++p)
-    if (IsTransponderMarked(m_transponderView[p])) ++n;
-  return n;
-}
-
-std::vector<int> m_DataBase::MarkedServicesInView() const {
-  std::vector<int> out;
-  for (int p = 0; p < m_serviceViewCount; ++p)
-    if (IsServiceMarked(m_serviceView[p])) out.push_back(m_serviceView[p]);
-  return out;
-}
-
 std::vector<int> m_DataBase::MarkedOrCurrentServices() const {
-  std::vector<int> out = MarkedServicesInView();
+  std::vector<int> out = m_serviceMarks.MarkedIn(m_serviceView);
   if (out.empty() && IsServiceUsed(m_currentService)) out.push_back(m_currentService);
   return out;
 }
 
-std::vector<int> m_DataBase::MarkedTranspondersInView() const {
-  std::vector<int> out;
-  for (int p = 0; p < m_transponderViewCount; ++p)
-    if (IsTransponderMarked(m_transponderView[p])) out.push_back(m_transponderView[p]);
-  return out;
-}
-
 std::vector<int> m_DataBase::MarkedOrCurrentTransponders() const {
-  std::vector<int> out = MarkedTranspondersInView();
+  std::vector<int> out = m_transponderMarks.MarkedIn(m_transponderView);
   if (out.empty() && m_view.transponder >= 0) out.push_back(m_view.transponder);
   return out;
 }

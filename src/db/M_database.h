@@ -2,6 +2,7 @@
 // state, the view lists, the selection marks and the table-level operations.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,60 +15,10 @@
 #include "db/M_provider.h"
 #include "db/M_system.h"
 #include "db/M_transponder.h"
+#include "db/SlotMarks.h"
+#include "db/ViewBuilder.h"
+#include "db/ViewState.h"
 #include "files/M_dldfile.h"
-
-// View modes of the service list.
-enum ViewMode {
-  VIEW_ALL = 0,
-  VIEW_SATELLITE = 1,
-  VIEW_FAVORITE = 2,
-  VIEW_PROVIDER = 3,
-  VIEW_CAS = 4,
-  VIEW_TRANSPONDER = 6,
-  VIEW_ACTIVE_SATELLITES = 7,
-  VIEW_USED_TRANSPONDERS = 8,
-  VIEW_ALL_HD = 9
-};
-
-// Service sort keys (also the sort modes of the "Sort" menu).
-enum ServiceSortKey { SORT_ORIGINAL = 0, SORT_NAME = 1, SORT_TRANSPONDER = 4, SORT_PROVIDER = 5, SORT_SATELLITE = 6 };
-
-// Delivery kinds of the view state.
-enum DeliveryKind { DELIVERY_SATELLITE = 1, DELIVERY_TERRESTRIAL = 2, DELIVERY_ANY = 4 };
-
-// The whole view state, set at once when a file is opened.
-struct ViewState {
-  int viewMode = VIEW_ALL;
-  int satellite = -1;
-  int casSystem = -1;
-  int provider = -1;
-  uint32_t favoriteMask = 1;
-  int serviceSort = SORT_ORIGINAL;
-  int deliveryKind = DELIVERY_SATELLITE;
-  int transponder = -1;
-  int serviceType = 0;
-};
-
-// The option values that steer the optimiser.
-struct OptimizeOptions {
-  bool multipleTp = false;      // run the multiple pass
-  bool multipleTpFreq = false;  // 1 MHz frequency tolerance
-  bool unusedTp = false;        // run the unused pass
-  bool sameSymbolRate = false;
-  bool samePolarity = false;
-  bool sameFec = false;
-};
-
-struct OptimizeResult {
-  int unusedDeleted = 0;
-  int multipleMerged = 0;
-};
-
-// One finding of the consistency check.
-struct DbFinding {
-  enum Severity { WARNING, ERROR } severity;
-  std::string text;
-};
 
 class m_DataBase : public m_DLDFile,
                    public M_antenna,
@@ -125,14 +76,16 @@ public:
   static std::string GetLanguageName(int index);
 
   // ---- Selection marks ----------------------------------------------------------------------
-  bool IsServiceMarked(int slot) const;
-  void SetServiceMark(int slot, bool on);
-  void ToggleServiceMark(int slot);
-  int CountMarkedServices() const;  // marked services of the service view
-  bool IsTransponderMarked(int slot) const;
-  void SetTransponderMark(int slot, bool on);
-  void ToggleTransponderMark(int slot);
-  int CountMarkedTransponders() const;  // marked transponders of the transponder view
+  bool IsServiceMarked(int slot) const { return m_serviceMarks.IsMarked(slot); }
+  void SetServiceMark(int slot, bool on) { m_serviceMarks.SetMark(slot, on); }
+  void ToggleServiceMark(int slot) { m_serviceMarks.ToggleMark(slot); }
+  // Marked services of the service view.
+  int CountMarkedServices() const { return m_serviceMarks.CountIn(m_serviceView); }
+  bool IsTransponderMarked(int slot) const { return m_transponderMarks.IsMarked(slot); }
+  void SetTransponderMark(int slot, bool on) { m_transponderMarks.SetMark(slot, on); }
+  void ToggleTransponderMark(int slot) { m_transponderMarks.ToggleMark(slot); }
+  // Marked transponders of the transponder view.
+  int CountMarkedTransponders() const { return m_transponderMarks.CountIn(m_transponderView); }
 
   // ---- Service order ------------------------------------------------------------------------
   int FirstService() const;
@@ -145,36 +98,34 @@ public:
   bool IsServiceOrderConsistent(std::string* why = nullptr) const;
 
   // ---- View lists ---------------------------------------------------------------------------
+  // The views are built by ViewBuilder, which also holds the filters and the service sort.
   void BuildServiceView();
-  bool ServiceInCurrentList(int slot) const;
-  bool ServiceMatchesView(int slot) const;
   void BuildFavoriteServiceView(uint32_t mask);
-  int CompareServices(int a, int b, int key) const;
-  void SortServiceView(int first, int last);
-  int GetServiceViewCount() const { return m_serviceViewCount; }
-  int GetServiceViewEntry(int position) const;
-  int FindServiceViewPosition(int slot) const;
+  int CompareServices(int a, int b, int key) const { return ViewBuilder(*this).CompareServices(a, b, key); }
+  int GetServiceViewCount() const { return m_serviceView.Count(); }
+  int GetServiceViewEntry(int position) const { return m_serviceView.Entry(position); }
+  int FindServiceViewPosition(int slot) const { return m_serviceView.Find(slot); }
 
-  void BuildSatelliteView();
+  void BuildSatelliteView() { ViewBuilder(*this).BuildSatellites(m_satelliteView); }
   std::vector<int> CountServicesPerSatellite() const;
-  int GetSatelliteViewCount() const { return m_satelliteViewCount; }
-  int GetSatelliteViewEntry(int position) const;
-  int FindSatelliteViewPosition(int slot) const;
+  int GetSatelliteViewCount() const { return m_satelliteView.Count(); }
+  int GetSatelliteViewEntry(int position) const { return m_satelliteView.Entry(position); }
+  int FindSatelliteViewPosition(int slot) const { return m_satelliteView.Find(slot); }
 
-  void BuildTransponderView();
-  int GetTransponderViewCount() const { return m_transponderViewCount; }
+  void BuildTransponderView() { ViewBuilder(*this).BuildTransponders(m_transponderView); }
+  int GetTransponderViewCount() const { return m_transponderView.Count(); }
   int GetTransponderViewEntry(int position) const;
-  int FindTransponderViewPosition(int slot) const;
+  int FindTransponderViewPosition(int slot) const { return m_transponderView.Find(slot); }
 
   // The number of used services whose transponder field holds the slot (any delivery kind).
   int CountTransponderServices(int transponder) const;
+  // The services on a transponder of one table, in service order, then any outside the order.
+  std::vector<int> ServicesOnTransponder(int transponder, bool terrestrial) const;
 
   // ---- Service editing ----------------------------------------------------------------------
   int AddService(int row, bool hdPage);
   void DeleteService(int slot);
   void DeleteMarkedServices();
-  // Deletes the services on a transponder of the given table (terrestrial or satellite).
-  void DeleteTransponderServices(int transponder, bool terrestrial = false);
   bool MoveServiceAfter(int service, int anchor);
   bool MoveServiceBefore(int service, int anchor);
   int GatherMarkedServices();
@@ -200,18 +151,28 @@ public:
   int GetSortMode() const { return m_sortMode; }
   int GetActiveSortKey() const { return m_activeSortKey; }
   bool IsSortAscending(int key) const;
-  void FindServicesByName(const std::string& text);
+  // Narrows the service view to the services whose names begin with the text.
+  void FindServicesByName(const std::string& text) {
+    ViewBuilder(*this).NarrowServicesByName(m_serviceView, text);
+  }
 
-  void SelectAllServices();
-  void UnselectAllServices();
-  void InvertServiceMarks();
+  void SelectAllServices() { m_serviceMarks.SelectAllIn(m_serviceView); }
+  void UnselectAllServices() { m_serviceMarks.ClearIn(m_serviceView); }
+  void InvertServiceMarks() { m_serviceMarks.InvertIn(m_serviceView); }
+  // Clears the marks of the view's services, then marks those for which match(slot) is true.
+  void MarkServicesWhere(const std::function<bool(int slot)>& match) {
+    m_serviceMarks.MarkOnlyIn(m_serviceView, match);
+  }
+  // The view's services that share the provider, transponder or satellite of the service at a
+  // view position, and the view's HD services.
   void MarkServicesOfProvider(int row);
   void MarkServicesOfTransponder(int row);
   void MarkServicesOfAntenna(int row);
   void MarkHdServices();
-  void SelectAllTransponders();
-  void UnselectAllTransponders();
-  void InvertTransponderMarks();
+  void SelectAllTransponders() { m_transponderMarks.SelectAllIn(m_transponderView); }
+  void UnselectAllTransponders() { m_transponderMarks.ClearIn(m_transponderView); }
+  void InvertTransponderMarks() { m_transponderMarks.InvertIn(m_transponderView); }
+  // The view's transponders on the satellite of the transponder at a view position.
   void MarkTranspondersOfAntenna(int row);
 
   // ---- Transponder editing ------------------------------------------------------------------
@@ -229,22 +190,6 @@ public:
   void SetMarkedTranspondersPolarity(int value);
   void SetMarkedTranspondersFec(int value);
   void SetMarkedTranspondersModulation(int value);
-  std::vector<int> MarkedOrCurrentTransponders() const;
-
-  // ---- Optimise -----------------------------------------------------------------------------
-  OptimizeResult RunOptimize(const OptimizeOptions& options);
-  int RemoveUnusedTransponders();
-  void MarkUnusedTransponders();
-  bool IsTransponderReferenced(int slot) const;
-  int RemoveMultipleTransponders(int satellite, const OptimizeOptions& options);
-  int MergeTransponders(int a, int b);
-  // Services of the satellite table (or, with terrestrial set, of the terrestrial table) only.
-  bool ServiceIdExistsOnTransponder(int transponder, int serviceId, bool terrestrial = false) const;
-  // The text of the result box.
-  static std::string OptimizeReport(const OptimizeResult& result);
-
-  // ---- Consistency --------------------------------------------------------------------------
-  std::vector<DbFinding> CheckDatabaseConsistency() const;
 
 private:
   // Service order links, none = -1.
@@ -252,22 +197,18 @@ private:
   void UnlinkService(int slot);
   void LinkServiceAfter(int slot, int anchor);
   void LinkServiceBefore(int slot, int anchor);
-  std::vector<int> MarkedServicesInView() const;
-  // The services on a transponder of one table, in service order, then any outside the order.
-  std::vector<int> ServicesOnTransponder(int transponder, bool terrestrial) const;
-  std::vector<int> MarkedTranspondersInView() const;
+  // Deletes the services on a transponder of the given table (terrestrial or satellite).
+  void DeleteTransponderServices(int transponder, bool terrestrial);
+  // The marked transponders of the view in view order, or the selected transponder when none is.
+  std::vector<int> MarkedOrCurrentTransponders() const;
   void AdjustServiceCounts(int slot, CountUpdateMode mode);
   void ReleaseServiceUses(int slot);
-  int ServiceTransponderSlot(int slot) const;
-  int ServiceProviderSlot(int slot) const;
   int TransponderNumberOf(int satellite, int slot) const;
   void SetTransponderNumberOf(int satellite, int slot, int number);
   void MoveTransponderGeneric(int satellite, int tp, int anchor, bool after);
   std::vector<int> TranspondersByNumber(int satellite) const;
   int MakeRoomForTransponder(int satellite, int k);
-  void SortPartition(int first, int last, bool ascending);
   void ClearViewLists();
-  int CountSatelliteServicesOnTransponder(int slot) const;
 
   ViewState m_view;
   int m_currentService = kNone;
@@ -278,13 +219,10 @@ private:
   int m_activeSortKey = SORT_NAME;
   int m_sortMode = SORT_ORIGINAL;
 
-  int m_serviceViewCount = 0;
-  int m_serviceView[dblayout::kServiceCount];
-  int m_satelliteViewCount = 0;
-  int m_satelliteView[dblayout::kSatelliteCount];
-  int m_transponderViewCount = 0;
-  int m_transponderView[dblayout::kTransponderCount];
+  ServiceViewList m_serviceView;
+  SatelliteViewList m_satelliteView;
+  TransponderViewList m_transponderView;
 
-  uint8_t m_serviceMarks[dblayout::kServiceCount];
-  uint8_t m_transponderMarks[dblayout::kTransponderCount];
+  SlotMarks<dblayout::kServiceCount> m_serviceMarks;
+  SlotMarks<dblayout::kTransponderCount> m_transponderMarks;
 };

@@ -357,6 +357,11 @@ int M_program::GetServiceProvider(int slot) const {
   return IsUsedSlot(slot) ? FromLink(m_programView[slot].provider) : -1;
 }
 
+int M_program::GetServiceProviderSlot(int slot) const {
+  const int provider = GetServiceProvider(slot);
+  return provider < dblayout::kProviderCount ? provider : -1;
+}
+
 int M_program::GetServiceCaCount(int slot) const {
   // The list has four entries; a larger count read from a file cannot name more.
   return IsUsedSlot(slot) ? std::min<int>(m_programView[slot].caCount, 4) : 0;

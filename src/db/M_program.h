@@ -78,6 +78,8 @@ class M_program : public virtual ServiceLinks, public virtual DbContext {
   int GetServiceTransponder(int slot) const;  // -1 for none
   int GetServiceSatellite(int slot) const;    // -1 for none
   int GetServiceProvider(int slot) const;     // -1 for none
+  // The provider as a slot of the provider table: -1 for none or a value outside the table.
+  int GetServiceProviderSlot(int slot) const;
   int GetServiceCaCount(int slot) const;
   int GetServiceCa(int slot, int index) const;  // CA system identifier; 0 for none
   uint32_t GetServiceFavoriteMask(int slot) const override;

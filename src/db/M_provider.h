@@ -2,11 +2,11 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "db/DbContext.h"
 #include "db/DbLayout.h"
 #include "db/ProviderRecords.h"
+#include "db/SlotTable.h"
 
 class M_provider : public virtual DbContext {
  public:
@@ -39,12 +39,7 @@ class M_provider : public virtual DbContext {
   bool FreeProvider(int slot);
 
  private:
-  static bool IsSlot(int slot) { return slot >= 0 && slot < dblayout::kProviderCount; }
-  bool IsUsedSlot(int slot) const { return IsSlot(slot) && m_providerInfo[slot].used != 0; }
   void ClearProvider(int slot);
 
-  std::vector<provider_rec_s> m_providerImage;
-  std::vector<PROVIDER_GROGUP_INFO_SHOW_T> m_providerInfo;
-  std::vector<int> m_providerView;
-  int m_providerViewCount = 0;
+  SlotTable<provider_rec_s, PROVIDER_GROGUP_INFO_SHOW_T, dblayout::kProviderCount> m_providerTable;
 };

@@ -77,7 +77,12 @@ bool m_DLDFile::VerifyBanks(const Bytes& image) {
     else if (VerifyBank(image, BankBase(second)))
       m_currentBank = second;
   }
-  if (m_currentBank == 0) return Fail(DldError::BankCrc, "no bank matches its CRC table");
+  if (m_currentBank == 0)
+    return Fail(DldError::BankCrc, "no bank matches its CRC table",
+                m_fileKind == kKindDefault
+                    ? "The channel database is damaged: it does not match its CRC table."
+                    : "The channel database is damaged: neither of its two copies (banks 1 and 2) matches "
+                      "its CRC table.");
   return true;
 }
 
@@ -87,14 +92,21 @@ bool m_DLDFile::ExtractDatabase(const Bytes& image, Bytes& block) {
   const uint32_t length = U32At(image, base + flash::kBankLength);
   const size_t start = base + flash::kBankData;
   // The stored length is not covered by the CRC table; never read past the image for it.
+  const std::string database = m_fileKind == kKindDefault
+                                   ? std::string("The channel database")
+                                   : "The channel database in bank " + std::to_string(m_currentBank);
   if (start > image.size() || length > image.size() - start)
-    return Fail(DldError::BankCrc, "bank at " + Hex(base) + ": database length " + std::to_string(length) +
-                                       " runs past the image");
+    return Fail(
+        DldError::BankCrc,
+        "bank at " + Hex(base) + ": database length " + std::to_string(length) + " runs past the image",
+        database + " is damaged: its length of " + std::to_string(length) +
+            " bytes runs past the end of the image.");
   block.assign(flash::kDatabaseBlockSize, 0xFF);
   size_t produced = 0;
   if (lzo::Decompress(image.data() + start, length, block.data(), block.size(), produced) != lzo::DecodeResult::Ok) {
     block.assign(flash::kDatabaseBlockSize, 0xFF);
-    return Fail(DldError::BankCrc, "bank at " + Hex(base) + ": database does not decompress");
+    return Fail(DldError::BankCrc, "bank at " + Hex(base) + ": database does not decompress",
+                database + " does not decompress.");
   }
   return true;
 }

@@ -46,15 +46,17 @@ void m_DLDFile::ResetFileState() {
   ClearError();
 }
 
-bool m_DLDFile::Fail(DldError e, const std::string& detail) {
+bool m_DLDFile::Fail(DldError e, const std::string& detail, const std::string& reason) {
   m_error = e;
   m_errorDetail = detail;
+  m_errorReason = reason;
   return false;
 }
 
 void m_DLDFile::ClearError() {
   m_error = DldError::None;
   m_errorDetail.clear();
+  m_errorReason.clear();
 }
 
 // --- Header --------------------------------------------------------------------------------
@@ -163,20 +165,21 @@ bool m_DLDFile::SaveDldBytes(const Bytes& block, const uint8_t* systemRecord, bo
 
 bool m_DLDFile::LoadDldBlock(const std::string& path, const std::string& workDir, Bytes& block) {
   ClearError();
-  if (!fileio::Exists(path)) return Fail(DldError::FileNotExist, path);
+  if (!fileio::Exists(path)) return Fail(DldError::FileNotExist, path, "There is no file " + path + ".");
   Bytes container, image;
-  if (!fileio::ReadFile(path, container, dld::kMaxContainer)) return Fail(DldError::FileNotExist, path);
+  if (!fileio::ReadFile(path, container, dld::kMaxContainer))
+    return Fail(DldError::FileNotExist, path, "The file " + path + " cannot be read.");
+  if (!UnpackDld(container, image)) return false;
   std::string why;
   auto work = [&](const char* name, const Bytes& bytes) {
-    return workDir.empty() || fileio::WriteFile(fileio::Join(workDir, name), bytes, &why);
+    const std::string file = fileio::Join(workDir, name);
+    if (workDir.empty() || fileio::WriteFile(file, bytes, &why)) return true;
+    return Fail(DldError::TempFile, file + ": " + why,
+                "The working file " + file + " cannot be written: " + why + ".");
   };
-  auto failed = [&](const char* name) {
-    return Fail(DldError::TempFile, fileio::Join(workDir, name) + ": " + why);
-  };
-  if (!UnpackDld(container, image)) return false;
-  if (!work(kLoadImageName, image)) return failed(kLoadImageName);
+  if (!work(kLoadImageName, image)) return false;
   if (!VerifyBanks(image) || !ExtractDatabase(image, block)) return false;
-  if (!work(kLoadBlockName, block)) return failed(kLoadBlockName);
+  if (!work(kLoadBlockName, block)) return false;
   FindSystemSlot(image);
   ReadBankHeader(image);
   return true;

@@ -49,6 +49,9 @@ public:
   int LastMessageCode() const { return DldMessageCode(m_error); }
   // Where and why, for the command line (offset, record or partition number).
   const std::string& LastErrorDetail() const { return m_errorDetail; }
+  // The same in plain words for the user, one sentence ("Partition 3 is damaged: ...");
+  // empty for failures that are not about the file's content.
+  const std::string& LastErrorReason() const { return m_errorReason; }
 
   // --- Container -----------------------------------------------------------------------
   // Byte 60 of the file, or 0 when the file cannot be read that far.
@@ -110,29 +113,33 @@ protected:
   // Called with a valid 508-byte system record found by FindSystemSlot.
   virtual void OnSystemRecordFound(const uint8_t* record) { (void)record; }
 
-  bool Fail(DldError e, const std::string& detail);
+  bool Fail(DldError e, const std::string& detail, const std::string& reason = {});
   void ClearError();
 
 private:
-  size_t ReadRecord(const Bytes& file, size_t offset, uint8_t tag, int lengthBytes, int partition, Bytes& image);
-  bool VerifyBank(const Bytes& image, size_t base) const;
-  size_t BankBase(int bank) const;
+ // Reads the record of `tag` at `offset`; a data record is decompressed into the image at
+ // the place of `partition` (the partition the record belongs to, -1 for the header).
+ size_t ReadRecord(const Bytes& file, size_t offset, uint8_t tag, int lengthBytes, int partition,
+                   Bytes& image);
+ bool VerifyBank(const Bytes& image, size_t base) const;
+ size_t BankBase(int bank) const;
 
-  uint8_t m_fileKind = files::kKindData;
-  uint8_t m_defaultFlag = 0;
-  std::array<uint8_t, dld::kHeaderSize> m_header{};
-  std::array<uint8_t, dld::kDescriptorSize> m_descriptor{};
-  Bytes m_unpacked;  // the decompressed bytes of one data record
+ uint8_t m_fileKind = files::kKindData;
+ uint8_t m_defaultFlag = 0;
+ std::array<uint8_t, dld::kHeaderSize> m_header{};
+ std::array<uint8_t, dld::kDescriptorSize> m_descriptor{};
+ Bytes m_unpacked;  // the decompressed bytes of one data record
 
-  int m_currentBank = 0;
-  bool m_slotFound = false;
-  size_t m_slotOffset = 0;
-  std::array<uint8_t, flash::kSlotSize> m_slot{};
-  std::array<uint8_t, flash::kBankHeaderSize> m_bankHeader{};
-  std::array<uint8_t, flash::kKeptBlockSize> m_keptBlock{};
-  std::array<uint8_t, flash::kOffset0BlockSize> m_offset0Block{};
-  Bytes m_systemArea;  // first 0x20000 bytes of the last loaded data image
+ int m_currentBank = 0;
+ bool m_slotFound = false;
+ size_t m_slotOffset = 0;
+ std::array<uint8_t, flash::kSlotSize> m_slot{};
+ std::array<uint8_t, flash::kBankHeaderSize> m_bankHeader{};
+ std::array<uint8_t, flash::kKeptBlockSize> m_keptBlock{};
+ std::array<uint8_t, flash::kOffset0BlockSize> m_offset0Block{};
+ Bytes m_systemArea;  // first 0x20000 bytes of the last loaded data image
 
-  DldError m_error = DldError::None;
-  std::string m_errorDetail;
+ DldError m_error = DldError::None;
+ std::string m_errorDetail;
+ std::string m_errorReason;
 };

@@ -150,7 +150,11 @@ void SystemPage::ShowSystemSettings() {
 
 // ---- current date and time ----
 
-QDateTime SystemPage::ShiftClock(const QDateTime& at, int minutes) { return at.addSecs(60LL * minutes); }
+// Plain calendar arithmetic on the values as they stand: done in UTC, so the computer's own time
+// zone and its daylight-saving switches never move the result.
+QDateTime SystemPage::ShiftClock(const QDateTime& at, int minutes) {
+  return QDateTime(at.date(), at.time(), Qt::UTC).addSecs(60LL * minutes);
+}
 
 int SystemPage::ShownClockShift() const {
   int shift = 0;
@@ -167,7 +171,8 @@ QDateTime SystemPage::StoredClock() const {
   const int month = std::clamp(m_db.GetClockMonth(), 1, 12);
   const int year = m_db.GetClockYear();
   const int day = std::clamp(m_db.GetClockDay(), 1, QDate(year, month, 1).daysInMonth());
-  return QDateTime(QDate(year, month, day), QTime(std::min(m_db.GetClockHour(), 23), std::min(m_db.GetClockMinute(), 59)));
+  return QDateTime(QDate(year, month, day), QTime(std::min(m_db.GetClockHour(), 23), std::min(m_db.GetClockMinute(), 59)),
+                   Qt::UTC);
 }
 
 void SystemPage::ShowShiftedDateTime() {
@@ -183,7 +188,8 @@ void SystemPage::ShowShiftedDateTime() {
 void SystemPage::CurrentDateTimeChange() {
   if (!Loaded()) return;
   Modified();
-  const QDateTime shown(m_CurrentDate->date(), QTime(m_CurrentTime->time().hour(), m_CurrentTime->time().minute()));
+  const QDateTime shown(m_CurrentDate->date(), QTime(m_CurrentTime->time().hour(), m_CurrentTime->time().minute()),
+                        Qt::UTC);
   const QDateTime stored = ShiftClock(shown, -ShownClockShift());
   m_db.SetClockYear(stored.date().year());
   m_db.SetClockMonth(stored.date().month());

@@ -6,14 +6,17 @@
 #include <filesystem>
 #include <memory>
 
+#include "BadFiles.h"
 #include "TestSupport.h"
 #include "app/DocumentIO.h"
 #include "app/FileCommands.h"
+#include "app/MessageCatalogue.h"
 #include "app/OptionValues.h"
 #include "app/RecentFiles.h"
 #include "app/SampleFile.h"
 #include "app/ScriptedDialogs.h"
 #include "app/SettingsFile.h"
+#include "app/SettingsLocation.h"
 #include "db/M_database.h"
 
 namespace {
@@ -72,6 +75,11 @@ protected:
     auto texts = host->dialogs.MessageTexts();
     return texts.empty() ? std::string() : texts.back();
   }
+  // The catalogue text of the last notice; the reason on its second line is left out.
+  std::string LastCatalogueText() const {
+    const std::string text = LastMessage();
+    return text.substr(0, text.find('\n'));
+  }
 
   std::string dir, dataFile, defaultFile;
   std::unique_ptr<FakeHost> host;
@@ -95,7 +103,7 @@ TEST_F(FileCommandsTest, RefusedKindKeepsTheOpenDocument) {
   OpenData(dataFile);
   host->doc.dataModified = true;
   OpenData(defaultFile);
-  EXPECT_EQ(LastMessage(), "Open File Error: partition number wrong!");
+  EXPECT_EQ(LastCatalogueText(), "Open File Error: partition number wrong!");
   EXPECT_TRUE(host->doc.databaseLoaded);
   EXPECT_TRUE(host->doc.dataModified);
   EXPECT_EQ(host->doc.documentPath, dataFile);
@@ -126,7 +134,7 @@ TEST_F(FileCommandsTest, ReopenOfAMissingFileDropsItFromTheList) {
   ASSERT_EQ(ReadRecentFiles(host->settings).front(), gone);
 
   commands.Reopen(*host, gone);
-  EXPECT_EQ(LastMessage(), "Open File Error: file not exist!");
+  EXPECT_EQ(LastCatalogueText(), "Open File Error: file not exist!");
   const auto entries = ReadRecentFiles(host->settings);
   EXPECT_EQ(entries, std::vector<std::string>{dataFile});
 }
@@ -144,9 +152,26 @@ TEST_F(FileCommandsTest, CorruptFileLeavesNoDocument) {
   testsupport::WriteFile(broken, bytes);
   OpenData(dataFile);
   OpenData(broken);
-  EXPECT_EQ(LastMessage(), "Open File Error: create temp File error!");
+  EXPECT_EQ(LastCatalogueText(), "Open File Error: create temp File error!");
   EXPECT_FALSE(host->doc.databaseLoaded);
   EXPECT_EQ(host->db->GetUsedServiceCount(), 0);
+}
+
+// Open and Reopen show the catalogue text and, on a second line, why the file cannot be opened.
+TEST_F(FileCommandsTest, UnopenableFilesSayWhy) {
+  for (const badfiles::Case& c : badfiles::Make(testsupport::TempDir())) {
+    SCOPED_TRACE(c.name);
+    const std::string notice = GetMessageText(static_cast<uint16_t>(c.messageCode)) + "\n" + c.reason;
+    host->dialogs.paths.push_back(c.path);
+    commands.Open(*host, c.command == KindWanted::Default ? OpenCommand::Default : OpenCommand::Data);
+    EXPECT_EQ(LastMessage(), notice);
+    EXPECT_FALSE(host->doc.databaseLoaded);
+
+    commands.Reopen(*host, c.path);
+    EXPECT_EQ(host->doc.databaseLoaded, c.onlyTheCommandIsWrong);
+    if (!c.onlyTheCommandIsWrong) EXPECT_EQ(LastMessage(), notice);
+    host->doc.databaseLoaded = false;
+  }
 }
 
 TEST_F(FileCommandsTest, SaveToDefaultAsksBeforeCoveringAFile) {
@@ -246,6 +271,113 @@ TEST_F(FileCommandsTest, SettingsEditSurvivesAPlainSave) {
   reread->SetFileKind(17);
   ASSERT_TRUE(LoadDldFile(*reread, dataFile, "").ok);
   EXPECT_EQ(reread->GetClockYear(), 2030);
+}
+
+TEST_F(FileCommandsTest, TheFirstSaveOfTheRunOverAFileKeepsTheOldFileAsABackup) {
+  const auto original = testsupport::ReadFile(dataFile);
+  const auto originalDefault = testsupport::ReadFile(defaultFile);
+  OpenData(dataFile);
+  const int service = host->db->FirstService();
+  host->db->SetServiceName(service, "First save");
+  commands.Save(*host, SaveCommand::Save);
+  EXPECT_EQ(testsupport::ReadFile(dataFile + ".bak"), original);
+  ASSERT_NE(testsupport::ReadFile(dataFile), original);
+
+  // Later saves, also after opening the file again, keep the backup of the file as it was
+  // before this run changed it.
+  host->db->SetServiceName(service, "Second save");
+  commands.Save(*host, SaveCommand::Save);
+  OpenData(dir + "/./demo data.dld");
+  commands.Save(*host, SaveCommand::Save);
+  EXPECT_EQ(testsupport::ReadFile(dataFile + ".bak"), original);
+
+  // Save to Default over an existing file keeps that file; with the option off nothing is kept.
+  host->dialogs.paths.push_back(defaultFile);
+  host->dialogs.answers.push_back(Answer::Yes);
+  commands.Save(*host, SaveCommand::SaveToDefault);
+  EXPECT_EQ(testsupport::ReadFile(defaultFile + ".bak"), originalDefault);
+  const std::string other = dir + "/other.dld";
+  std::filesystem::copy_file(dataFile, other);
+  host->options.keepBackup = false;
+  host->dialogs.paths.push_back(other);
+  host->dialogs.answers.push_back(Answer::Yes);
+  commands.Save(*host, SaveCommand::SaveToData);
+  EXPECT_EQ(host->doc.documentPath, other);
+  EXPECT_FALSE(std::filesystem::exists(other + ".bak"));
+}
+
+TEST_F(FileCommandsTest, ABackupThatCannotBeWrittenStopsTheSave) {
+  const auto original = testsupport::ReadFile(dataFile);
+  std::filesystem::create_directory(dataFile + ".bak");
+  OpenData(dataFile);
+  host->db->SetServiceName(host->db->FirstService(), "Not saved");
+  host->doc.dataModified = true;
+  commands.Save(*host, SaveCommand::Save);
+  EXPECT_NE(LastMessage().find("demo data.dld.bak"), std::string::npos) << LastMessage();
+  EXPECT_NE(LastMessage().find("Nothing was written"), std::string::npos) << LastMessage();
+  EXPECT_EQ(testsupport::ReadFile(dataFile), original);
+  EXPECT_TRUE(host->doc.dataModified);
+  EXPECT_EQ(host->dialogs.CountOf(ScriptedDialogs::Shown::BusyShown), 1);  // only the load's
+
+  // Once the way is clear the save goes through and keeps the file.
+  std::filesystem::remove(dataFile + ".bak");
+  commands.Save(*host, SaveCommand::Save);
+  EXPECT_EQ(testsupport::ReadFile(dataFile + ".bak"), original);
+  EXPECT_FALSE(host->doc.dataModified);
+}
+
+TEST_F(FileCommandsTest, OpeningAndSavingSteerTheUndoHistory) {
+  EditHistory& history = host->doc.history;
+  OpenData(dataFile);
+  ASSERT_TRUE(history.Started());
+  host->db->SetServiceName(host->db->FirstService(), "Edited");
+  ASSERT_TRUE(history.Record(*host->db, "name"));
+  EXPECT_TRUE(history.DataModified());
+  commands.Save(*host, SaveCommand::Save);
+  EXPECT_FALSE(history.DataModified());
+  EXPECT_TRUE(history.CanUndo());  // a plain save keeps the history
+
+  // Save As reloads the saved file: a new history, nothing to undo.
+  host->dialogs.paths.push_back(dir + "/saved as.dld");
+  commands.Save(*host, SaveCommand::SaveToData);
+  ASSERT_EQ(host->doc.documentPath, dir + "/saved as.dld");
+  EXPECT_FALSE(history.CanUndo());
+  EXPECT_FALSE(history.DataModified());
+
+  // A load that fails leaves no document and no history.
+  auto bytes = testsupport::ReadFile(dataFile);
+  bytes[200] ^= 0xFF;
+  testsupport::WriteFile(dir + "/broken.dld", bytes);
+  OpenData(dir + "/broken.dld");
+  EXPECT_FALSE(history.Started());
+}
+
+
+TEST_F(FileCommandsTest, TwoEditorsKeepTheirWorkingFilesApart) {
+  // Two editors, each with its own work folder, open and save different files in turns.
+  FakeHost other(testsupport::TempDir());
+  host->work = NewPrivateWorkFolder();
+  other.work = NewPrivateWorkFolder();
+  ASSERT_NE(host->work, other.work);
+  OpenData(dataFile);
+  commands.Reopen(other, defaultFile);
+  ASSERT_TRUE(other.doc.databaseLoaded);
+  host->db->SetServiceName(host->db->FirstService(), "Editor one");
+  other.db->SetServiceName(other.db->FirstService(), "Editor two");
+  commands.Save(*host, SaveCommand::Save);
+  commands.Save(other, SaveCommand::Save);
+
+  for (FakeHost* h : {host.get(), &other}) {
+    const std::string& path = h->doc.documentPath;
+    EXPECT_TRUE(testsupport::ReadFile(h->work + "/Test_tempsave.bin") == h->db->EncodeDatabase()) << path;
+    EXPECT_EQ(testsupport::ReadFile(h->work + "/Test_BinToDld.dld"), testsupport::ReadFile(path)) << path;
+    auto reread = std::make_unique<m_DataBase>();
+    reread->SetFileKind(ReadDldFileKind(path));
+    ASSERT_TRUE(LoadDldFile(*reread, path, "").ok) << path;
+    EXPECT_EQ(reread->GetServiceName(reread->FirstService()), h->db->GetServiceName(h->db->FirstService()));
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(ProgramFolder()))
+    EXPECT_NE(entry.path().filename().string().rfind("Test_", 0), 0u) << entry.path();
 }
 
 }  // namespace

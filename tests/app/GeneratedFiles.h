@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "app/DocumentIO.h"
 #include "app/SampleFile.h"
+#include "db/ConsistencyCheck.h"
 #include "db/M_database.h"
 
 namespace generated {
@@ -35,14 +36,14 @@ inline std::string LoadSample(m_DataBase& db, SampleProfile profile) {
 
 inline std::vector<std::string> Errors(const m_DataBase& db) {
   std::vector<std::string> out;
-  for (const auto& f : db.CheckDatabaseConsistency())
+  for (const auto& f : CheckDatabaseConsistency(db))
     if (f.severity == DbFinding::ERROR) out.push_back(f.text);
   return out;
 }
 
 inline std::vector<std::string> Warnings(const m_DataBase& db) {
   std::vector<std::string> out;
-  for (const auto& f : db.CheckDatabaseConsistency())
+  for (const auto& f : CheckDatabaseConsistency(db))
     if (f.severity == DbFinding::WARNING) out.push_back(f.text);
   return out;
 }

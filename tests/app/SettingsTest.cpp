@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "TestSupport.h"
@@ -29,6 +30,7 @@ TEST(Options, FirstStartWithoutSettingsFileGivesDefaults) {
   EXPECT_EQ(o.satcoDxSameTpFreq, 1);
   EXPECT_EQ(o.satcoDxWithNew, 0);
   EXPECT_TRUE(o.showSatcoDx && o.showOptimize && o.showUpgrade && o.showDownload);
+  EXPECT_TRUE(o.keepBackup);
   EXPECT_EQ(o.PortDevice(1), "/dev/ttyS0");
   EXPECT_TRUE(ReadRecentFiles(settings).empty());
 }
@@ -42,6 +44,7 @@ TEST(Options, WriteUsesExactKeysAndReadsBack) {
   o.satcoDxSameTpFreq = -3;
   o.satcoDxWithNew = 2;
   o.showDownload = false;
+  o.keepBackup = false;
   WriteOptions(settings, o);
 
   const std::string text = ReadText(path);
@@ -51,7 +54,8 @@ TEST(Options, WriteUsesExactKeysAndReadsBack) {
         "Options Unused Tp=1", "SatcoDX With Same=0", "SatcoDX With Same Tp Freq=-3",
         "SatcoDX With Same Tp Symbol=1", "SatcoDX With Same Tp Polarity=1",
         "SatcoDX With Same Tp Fect=1", "SatcoDX With New=2", "Show Rule Of SatcoDX=1",
-        "Show Rule Of Optimize=1", "Show Rule Of Upgrade=1", "Show Rule Of Download=0"})
+        "Show Rule Of Optimize=1", "Show Rule Of Upgrade=1", "Show Rule Of Download=0",
+        "Keep Backup Of Replaced File=0"})
     EXPECT_NE(text.find(std::string(line) + "\n"), std::string::npos) << line;
 
   SettingsFile again(path);
@@ -62,6 +66,7 @@ TEST(Options, WriteUsesExactKeysAndReadsBack) {
   EXPECT_EQ(r.satcoDxWithNew, 2);
   EXPECT_FALSE(r.showDownload);
   EXPECT_TRUE(r.showUpgrade);
+  EXPECT_FALSE(r.keepBackup);
 }
 
 TEST(Options, HandEditedValuesAndPortsSection) {
@@ -182,4 +187,32 @@ TEST(SettingsLocation, BesideTheProgramOrInTheUserConfigFolder) {
   EXPECT_EQ(ReadRecentFiles(fresh), std::vector<std::string>{"/x.dld"});
   unsetenv("XDG_CONFIG_HOME");
   unsetenv("XDG_CACHE_HOME");
+}
+
+TEST(SettingsLocation, EveryEditorGetsAWorkFolderOfItsOwn) {
+  const std::string a = NewPrivateWorkFolder();
+  const std::string b = NewPrivateWorkFolder();
+  ASSERT_FALSE(a.empty());
+  ASSERT_NE(a, b);
+  namespace fs = std::filesystem;
+  for (const std::string& folder : {a, b}) {
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_NE(folder.rfind(ProgramFolder() + "/", 0), 0u) << folder;
+  }
+  // The process's folder is closed to other users.
+  EXPECT_EQ(fs::status(fs::path(a).parent_path()).permissions() & (fs::perms::group_all | fs::perms::others_all),
+            fs::perms::none);
+
+  // The folders go when their owner goes (for the process's own: at its end).
+  std::string gone;
+  {
+    PrivateWorkFolders folders;
+    gone = folders.NewFolder();
+    ASSERT_FALSE(gone.empty());
+    WriteText(gone + "/Test_tempsave.bin", "working file");
+    EXPECT_NE(folders.NewFolder(), gone);
+  }
+  EXPECT_FALSE(fs::exists(gone));
+  EXPECT_FALSE(fs::exists(fs::path(gone).parent_path()));
 }

@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "app/SampleFile.h"
 #include "db/M_database.h"
+#include "db/TransponderOptimizer.h"
 
 namespace {
 
@@ -51,6 +53,60 @@ BENCHMARK(BM_BuildServiceView)
     ->ArgsProduct({{SORT_ORIGINAL, SORT_NAME, SORT_TRANSPONDER, SORT_PROVIDER, SORT_SATELLITE}, {1, 0}})
     ->Unit(benchmark::kMicrosecond);
 
+// The satellite view listing only the satellites with services (view mode 7).
+void BM_BuildSatelliteView(benchmark::State& state) {
+  m_DataBase& db = Shared();
+  const ViewState saved = db.GetViewState();
+  ViewState v = saved;
+  v.viewMode = VIEW_ACTIVE_SATELLITES;
+  db.SetViewState(v);
+  for (auto _ : state) {
+    db.BuildSatelliteView();
+    benchmark::DoNotOptimize(db.GetSatelliteViewCount());
+  }
+  db.SetViewState(saved);
+}
+BENCHMARK(BM_BuildSatelliteView)->Unit(benchmark::kMicrosecond);
+
+// One satellite's transponders, keeping those that carry services (view mode 8).
+void BM_BuildTransponderView(benchmark::State& state) {
+  m_DataBase& db = Shared();
+  const ViewState saved = db.GetViewState();
+  ViewState v = saved;
+  v.viewMode = VIEW_USED_TRANSPONDERS;
+  v.deliveryKind = DELIVERY_SATELLITE;
+  v.satellite = 3;
+  db.SetViewState(v);
+  for (auto _ : state) {
+    db.BuildTransponderView();
+    benchmark::DoNotOptimize(db.GetTransponderViewCount());
+  }
+  state.counters["rows"] = db.GetTransponderViewCount();
+  db.SetViewState(saved);
+}
+BENCHMARK(BM_BuildTransponderView)->Unit(benchmark::kMicrosecond);
+
+// Load and save of the database block alone: every table decoded from, or encoded into, its bytes.
+void BM_DecodeDatabase(benchmark::State& state) {
+  const std::vector<uint8_t> block = Shared().EncodeDatabase();
+  auto db = std::make_unique<m_DataBase>();
+  for (auto _ : state) {
+    db->ClearDatabase();
+    db->DecodeDatabase(block.data());
+    benchmark::DoNotOptimize(db->GetUsedServiceCount());
+  }
+}
+BENCHMARK(BM_DecodeDatabase)->Unit(benchmark::kMicrosecond);
+
+void BM_EncodeDatabase(benchmark::State& state) {
+  const m_DataBase& db = Shared();
+  for (auto _ : state) {
+    const std::vector<uint8_t> block = db.EncodeDatabase();
+    benchmark::DoNotOptimize(block.data());
+  }
+}
+BENCHMARK(BM_EncodeDatabase)->Unit(benchmark::kMicrosecond);
+
 void BM_FindServicesByName(benchmark::State& state) {
   m_DataBase& db = Shared();
   for (auto _ : state) {
@@ -90,7 +146,7 @@ void BM_OptimizeRun(benchmark::State& state) {
     db->SetViewState(v);
     db->BuildTransponderView();
     state.ResumeTiming();
-    result = db->RunOptimize(options);
+    result = TransponderOptimizer(*db).Run(options);
     benchmark::DoNotOptimize(result);
   }
   state.counters["unused"] = result.unusedDeleted;

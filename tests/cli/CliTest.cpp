@@ -1,43 +1,27 @@
 // torvane-cli run as a user runs it: generated files of every profile and kind go through
 // info, verify, dump and resave.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <array>
-#include <set>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
-#include <sys/wait.h>
 
+#include "BadFiles.h"
+#include "CliRun.h"
 #include "TestSupport.h"
 #include "app/DocumentIO.h"
+#include "app/MessageCatalogue.h"
 #include "db/M_database.h"
 #include "files/Bytes.h"
 
 namespace {
-
-struct CliRun {
-  int code;
-  std::string out;
-};
-
-CliRun Cli(const std::string& args) {
-  const std::string cmd = std::string(TORVANE_CLI) + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  CliRun r{-1, {}};
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  const int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-std::string Q(const std::string& path) { return "'" + path + "'"; }
 
 // The database block a file holds, as the editor extracts it.
 std::vector<uint8_t> Block(const std::string& path) {
@@ -126,6 +110,29 @@ TEST(Cli, UnreadableFilesExitWithTwo) {
   EXPECT_EQ(Cli("resave " + Q(file)).code, 2);
 }
 
+// The command line names the catalogue text and, on the next line, the reason.
+TEST(Cli, UnopenableFilesSayWhy) {
+  for (const badfiles::Case& c : badfiles::Make(testsupport::TempDir())) {
+    SCOPED_TRACE(c.name);
+    const CliRun info = Cli("info " + Q(c.path));
+    if (c.onlyTheCommandIsWrong) {
+      EXPECT_EQ(info.code, 0) << info.out;
+      continue;
+    }
+    EXPECT_EQ(info.code, 2);
+    const std::string said = c.path + ": " + GetMessageText(static_cast<uint16_t>(c.messageCode)) + "\n" +
+                             c.path + ": " + c.reason;
+    EXPECT_EQ(info.out.rfind(said, 0), 0u) << info.out;
+  }
+  // A transfer checks its file before it opens the port.
+  const std::string text = testsupport::TempDir() + "/notes.dld";
+  testsupport::WriteFile(text, std::vector<uint8_t>(100, 'x'));
+  const CliRun download = Cli("download --port /dev/null " + Q(text));
+  EXPECT_EQ(download.code, 2);
+  EXPECT_NE(download.out.find("Not a receiver data file: byte 60 holds 120 (0x78, 'x')"), std::string::npos)
+      << download.out;
+}
+
 TEST(Cli, VerifyReportsABrokenDatabaseWithOne) {
   const std::string dir = testsupport::TempDir();
   const std::string file = dir + "/demo.dld";
@@ -177,6 +184,32 @@ TEST(Cli, OptimizeMergesDuplicatesAndDropsUnusedTransponders) {
   EXPECT_EQ(static_cast<size_t>(root["transponders"].toArray().size()), carriers.size());
 
   EXPECT_EQ(Cli("optimize " + Q(demo) + " " + Q(dir + "/x.dld") + " --satellite 64").code, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Cli, TwoRunsAtOnceWriteTheirOwnFilesAndNothingBesideTheProgram) {
+  const std::string dir = testsupport::TempDir();
+  const std::string demo = dir + "/demo.dld", full = dir + "/full.dld";
+  ASSERT_EQ(Cli("sample --profile demo " + Q(demo)).code, 0);
+  ASSERT_EQ(Cli("sample --profile full --kind default " + Q(full)).code, 0);
+  // Both resaves run side by side.
+  FILE* one = popen((std::string(TORVANE_CLI) + " resave " + Q(demo) + " " + Q(dir + "/demo2.dld") + " 2>&1").c_str(), "r");
+  FILE* two = popen((std::string(TORVANE_CLI) + " resave " + Q(full) + " " + Q(dir + "/full2.dld") + " 2>&1").c_str(), "r");
+  ASSERT_TRUE(one && two);
+  for (FILE* run : {one, two}) {
+    char buf[256];
+    while (fread(buf, 1, sizeof buf, run) > 0) {
+    }
+    EXPECT_EQ(pclose(run), 0);
+  }
+  EXPECT_EQ(Block(dir + "/demo2.dld"), Block(demo));
+  EXPECT_EQ(Block(dir + "/full2.dld"), Block(full));
+  const std::string programFolder = std::filesystem::path(TORVANE_CLI).parent_path().string();
+  for (const auto& entry : std::filesystem::directory_iterator(programFolder))
+    EXPECT_NE(entry.path().filename().string().rfind("Test_", 0), 0u) << entry.path();
 }
 
 }  // namespace

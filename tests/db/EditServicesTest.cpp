@@ -188,7 +188,7 @@ TEST(EditMarkedServices, TransponderLimitAndToggles) {
   EXPECT_FALSE(db->SetMarkedServicesTransponder(tp));
   EXPECT_EQ(db->CountTransponderServices(tp), 121);
   bool warned = false;
-  for (const auto& f : db->CheckDatabaseConsistency())
+  for (const auto& f : CheckDatabaseConsistency(*db))
     warned |= f.severity == DbFinding::WARNING && f.text.find("more than 120") != std::string::npos;
   EXPECT_TRUE(warned);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "db/ConsistencyCheck.h"
 #include "db/M_database.h"
 #include "files/Bytes.h"
 
@@ -142,7 +143,7 @@ inline std::vector<int> TpView(const m_DataBase& db) {
 
 inline std::vector<std::string> Errors(const m_DataBase& db) {
   std::vector<std::string> out;
-  for (const auto& f : db.CheckDatabaseConsistency())
+  for (const auto& f : CheckDatabaseConsistency(db))
     if (f.severity == DbFinding::ERROR) out.push_back(f.text);
   return out;
 }

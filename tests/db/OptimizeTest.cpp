@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EditTestDb.h"
+#include "db/TransponderOptimizer.h"
 
 using namespace edittest;
 
@@ -29,17 +30,18 @@ TEST(Optimize, BothRulesClearChangeNothing) {
   AppendTransponder(*db, 1);
   AppendTransponder(*db, 1);
   const auto before = db->EncodeDatabase();
-  const OptimizeResult r = db->RunOptimize(OptimizeOptions());
+  const OptimizeResult r = TransponderOptimizer(*db).Run(OptimizeOptions());
   EXPECT_EQ(r.unusedDeleted + r.multipleMerged, 0);
   EXPECT_EQ(db->EncodeDatabase(), before);
-  EXPECT_EQ(m_DataBase::OptimizeReport(r), "Multiple Transponder deleted : 0\n\nUnused Transponder deleted   : 0");
+  EXPECT_EQ(TransponderOptimizer::Report(r),
+            "Multiple Transponder deleted : 0\n\nUnused Transponder deleted   : 0");
 }
 
 TEST(Optimize, ThreeIdenticalEmptyTranspondersLeaveOne) {
   auto db = DbOnSatellite(1);
   for (int i = 0; i < 3; ++i) AppendTransponder(*db, 1, 11000, 27500, 1, 3);
   AppendTransponder(*db, 1, 11000, 22000, 1, 3);  // other symbol rate
-  EXPECT_EQ(db->RemoveMultipleTransponders(1, Multiple(false)), 2);
+  EXPECT_EQ(TransponderOptimizer(*db).RemoveMultipleTransponders(1, Multiple(false)), 2);
   EXPECT_EQ(db->GetSatelliteTransponderCount(1), 2);
   EXPECT_EQ(Errors(*db), std::vector<std::string>());
 }
@@ -56,7 +58,7 @@ TEST(Optimize, MergeMovesServicesOfTheBusierTransponderExceptKnownIds) {
   AppendTerTransponder(*db, 1);
   AppendTerTransponder(*db, 2);
   const int ter = AppendService(*db, {"t", 0, 2, 1, three, -1, 100});
-  EXPECT_EQ(db->MergeTransponders(one, three), three);
+  EXPECT_EQ(TransponderOptimizer(*db).MergeTransponders(one, three), three);
   EXPECT_FALSE(db->IsTransponderUsed(three));
   EXPECT_FALSE(db->IsServiceUsed(dup));
   for (int s : {keep, m1, m2}) EXPECT_EQ(db->GetServiceTransponder(s), one);
@@ -72,17 +74,20 @@ TEST(Optimize, FrequencyToleranceLiesBelowTheLaterCandidate) {
     bool freqRule;
     int merges;
   };
-  const Case cases[] = {{11000, 11001, true, 1}, {11001, 11000, true, 0}, {11000, 11001, false, 0}, {11000, 11000, false, 1}};
+  const Case cases[] = {
+      {11000, 11001, true, 1}, {11001, 11000, true, 0}, {11000, 11001, false, 0}, {11000, 11000, false, 1}};
   for (const auto& c : cases) {
     auto db = DbOnSatellite(1);
     AppendTransponder(*db, 1, c.first);
     AppendTransponder(*db, 1, c.second);
-    EXPECT_EQ(db->RemoveMultipleTransponders(1, Multiple(c.freqRule)), c.merges) << c.first << " " << c.second;
+    EXPECT_EQ(TransponderOptimizer(*db).RemoveMultipleTransponders(1, Multiple(c.freqRule)), c.merges)
+        << c.first << " " << c.second;
   }
   auto db = DbOnSatellite(-1);
   AppendTransponder(*db, 1);
   AppendTransponder(*db, 1);
-  EXPECT_EQ(db->RemoveMultipleTransponders(-1, Multiple(false)), 0);  // no satellite selected
+  // No satellite selected: no candidates.
+  EXPECT_EQ(TransponderOptimizer(*db).RemoveMultipleTransponders(-1, Multiple(false)), 0);
 }
 
 TEST(Optimize, UnusedPass) {
@@ -95,13 +100,13 @@ TEST(Optimize, UnusedPass) {
   db->BuildTransponderView();
   OptimizeOptions o;
   o.unusedTp = true;
-  EXPECT_EQ(db->RunOptimize(o).unusedDeleted, 1);
+  EXPECT_EQ(TransponderOptimizer(*db).Run(o).unusedDeleted, 1);
   EXPECT_FALSE(db->IsTransponderUsed(unused));
   EXPECT_EQ(db->GetTransponderViewCount(), 2);
 
   auto lone = DbOnSatellite(4);
   AppendTransponder(*lone, 4);
   lone->BuildTransponderView();
-  EXPECT_EQ(lone->RemoveUnusedTransponders(), 1);
+  EXPECT_EQ(TransponderOptimizer(*lone).RemoveUnusedTransponders(), 1);
   EXPECT_EQ(lone->GetSatelliteTransponderCount(4), 0);
 }

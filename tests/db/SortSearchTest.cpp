@@ -136,3 +136,17 @@ TEST(SortSelect, ServiceAndTransponderSelections) {
   db->SelectAllTransponders();
   EXPECT_EQ(db->CountMarkedTransponders(), 2);
 }
+
+TEST(SortSelect, MarkServicesWhereActsOnTheViewOnly) {
+  auto db = NewDb();
+  const int a = AppendService(*db, {"a"});
+  const int b = AppendService(*db, {"b"});
+  const int radio = AppendService(*db, {"r", 1});
+  db->BuildServiceView();
+  db->SetServiceMark(b, true);  // in the view and not matched: cleared
+  db->MarkServicesWhere([&](int s) { return s == a || s == radio; });
+  EXPECT_TRUE(db->IsServiceMarked(a));
+  EXPECT_FALSE(db->IsServiceMarked(b));
+  EXPECT_FALSE(db->IsServiceMarked(radio));  // matched, but not in the view
+  EXPECT_EQ(db->CountMarkedServices(), 1);
+}

@@ -114,8 +114,10 @@ struct Damage {
 TEST(DldContainer, DamagedFilesAreRefusedAsContainerErrors) {
   const Bytes good = MakeContainer(files::kKindData, PatternImage(0x87000));
   const std::vector<Damage> cases = {
-      {"payload byte of a data record", [](Bytes& c, auto& r) { c[r.data[3] + 10] ^= 1; }, false, "CRC mismatch"},
-      {"descriptor address without CRC fix", [](Bytes& c, auto& r) { c[r.descriptors[2] + 3] ^= 1; }, false, "CRC mismatch"},
+      {"payload byte of a data record", [](Bytes& c, auto& r) { c[r.data[3] + 10] ^= 1; }, false,
+       "CRC mismatch"},
+      {"descriptor address without CRC fix", [](Bytes& c, auto& r) { c[r.descriptors[2] + 3] ^= 1; }, false,
+       "CRC mismatch"},
       {"descriptor address with CRC fix",
        [](Bytes& c, auto& r) {
          c[r.descriptors[2] + 3] ^= 1;
@@ -130,16 +132,27 @@ TEST(DldContainer, DamagedFilesAreRefusedAsContainerErrors) {
        },
        false, "header length 75"},
       {"wrong tag", [](Bytes& c, auto& r) { c[r.data[0]] = 0x22; }, false, "wrong tag"},
-      {"data length field below 4", [](Bytes& c, auto& r) { bytes::PutU24(c.data() + r.data[1] + 1, 3); }, false, "length field 3"},
-      {"descriptor length field 0", [](Bytes& c, auto& r) { c[r.descriptors[1] + 1] = 0; }, false, "length field 0"},
+      {"data length field below 4", [](Bytes& c, auto& r) { bytes::PutU24(c.data() + r.data[1] + 1, 3); },
+       false, "length field 3"},
+      {"descriptor length field 0", [](Bytes& c, auto& r) { c[r.descriptors[1] + 1] = 0; }, false,
+       "length field 0"},
       {"data payload above 122,880 bytes",
-       [](Bytes& c, auto& r) { bytes::PutU24(c.data() + r.data[16] + 1, 0x1E000 + 5); c.resize(c.size() + 0x20000, 0); },
+       [](Bytes& c, auto& r) {
+         bytes::PutU24(c.data() + r.data[16] + 1, 0x1E000 + 5);
+         c.resize(c.size() + 0x20000, 0);
+       },
        false, "payload of 122881"},
-      {"truncated inside the last record", [](Bytes& c, auto&) { c.resize(c.size() - 10); }, false, "file ends"},
-      {"truncated inside the header", [](Bytes& c, auto&) { c.resize(40); }, false, "header record at offset 0x0: file ends"},
-      {"only 4 pairs in a kind-17 file", [](Bytes& c, auto& r) { c.resize(r.descriptors[4]); }, false, "descriptor record at offset"},
+      {"truncated inside the last record", [](Bytes& c, auto&) { c.resize(c.size() - 10); }, false,
+       "file ends"},
+      {"truncated inside the header", [](Bytes& c, auto&) { c.resize(40); }, false,
+       "header record at offset 0x0: file ends"},
+      {"only 4 pairs in a kind-17 file", [](Bytes& c, auto& r) { c.resize(r.descriptors[4]); }, false,
+       "descriptor record of partition 4 at offset"},
       {"extra records after the last pair",
-       [](Bytes& c, auto& r) { c.insert(c.end(), c.begin() + static_cast<long>(r.descriptors[0]), c.begin() + static_cast<long>(r.descriptors[2])); },
+       [](Bytes& c, auto& r) {
+         c.insert(c.end(), c.begin() + static_cast<long>(r.descriptors[0]),
+                  c.begin() + static_cast<long>(r.descriptors[2]));
+       },
        true, ""},
   };
   const auto rec = fixtures::Walk(good, 17);

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "FuzzSupport.h"
+#include "db/ConsistencyCheck.h"
 #include "db/M_database.h"
 #include "files/Bytes.h"
 
@@ -100,7 +101,7 @@ void ObserveViews(m_DataBase& db, const ViewState& view, int sortKey, Observatio
 
 Observation Observe(m_DataBase& db, const ViewState& view, int sortKey, const uint8_t* record) {
   Observation o;
-  for (const DbFinding& f : db.CheckDatabaseConsistency()) o.findings.push_back(f.text);
+  for (const DbFinding& f : CheckDatabaseConsistency(db)) o.findings.push_back(f.text);
   o.block = db.EncodeDatabase();
   o.record.assign(record, record + kSystemRecordSize);
   db.EncodeSystemRecord(o.record.data());

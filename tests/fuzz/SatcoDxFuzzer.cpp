@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "FuzzSupport.h"
+#include "db/ConsistencyCheck.h"
 #include "db/M_database.h"
 #include "import/SatcoDxImport.h"
 
@@ -27,7 +28,7 @@ constexpr size_t kMaxBytes = 256 * satcodx::kRecordSize;
 
 std::string Errors(const m_DataBase& db) {
   std::string out;
-  for (const DbFinding& f : db.CheckDatabaseConsistency())
+  for (const DbFinding& f : CheckDatabaseConsistency(db))
     if (f.severity == DbFinding::ERROR) out += f.text + "\n";
   return out;
 }

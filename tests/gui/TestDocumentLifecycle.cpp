@@ -131,16 +131,22 @@ class TestDocumentLifecycle : public QObject {
     const QByteArray before = ReadAll(f.demo);
     f.Db().SetServiceName(f.Db().GetFirstService(), "Never written");
     f.form->Document().dataModified = true;
-    {
-      const FileSizeLimit limit(1000);  // far below the size of the container
-      f.Find<QToolButton>("TB_Save")->click();
+    const QStringList files = QDir(f.dir.path()).entryList({"demo.dld*"}, QDir::Files);
+    // With the backup of the replaced file on, writing the backup fails first; without, the save.
+    for (const bool backup : {true, false}) {
+      f.form->Options().keepBackup = backup;
+      {
+        const FileSizeLimit limit(1000);  // far below the size of the container
+        f.Find<QToolButton>("TB_Save")->click();
+      }
+      const QString message = f.LastMessage();
+      QVERIFY2(message.startsWith(backup ? "The file to be replaced could not be kept" : "Save File Error"),
+               qPrintable(message));
+      QVERIFY2(message.contains("File too large"), qPrintable(message));  // the reason
+      QVERIFY(f.form->Document().dataModified);
+      QCOMPARE(ReadAll(f.demo), before);
+      QCOMPARE(QDir(f.dir.path()).entryList({"demo.dld*"}, QDir::Files), files);  // nothing left over
     }
-    QVERIFY2(f.LastMessage().startsWith("Save File Error"), qPrintable(f.LastMessage()));
-    QVERIFY2(f.LastMessage().contains("File too large"), qPrintable(f.LastMessage()));  // the reason
-    QVERIFY(f.form->Document().dataModified);
-    QCOMPARE(ReadAll(f.demo), before);
-    const QStringList leftovers = QDir(f.dir.path()).entryList({"demo.dld*"}, QDir::Files);
-    QCOMPARE(leftovers, QStringList{"demo.dld"});
   }
 
   void databaseTooLargeToStoreIsRefused() {

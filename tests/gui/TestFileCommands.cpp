@@ -1,5 +1,6 @@
 // Opening and saving through the real main window, with scripted answers for its dialogs.
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -7,7 +8,9 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "BadFiles.h"
 #include "app/DocumentIO.h"
+#include "app/MessageCatalogue.h"
 #include "app/RecentFiles.h"
 #include "app/SampleFile.h"
 #include "app/ScriptedDialogs.h"
@@ -85,7 +88,7 @@ private slots:
   void refusedKindKeepsDocumentAndPath() {
     OpenData(m_data);
     OpenData(m_default);
-    QCOMPARE(LastMessage(), QString("Open File Error: partition number wrong!"));
+    QCOMPARE(LastMessage().section('\n', 0, 0), QString("Open File Error: partition number wrong!"));
     QVERIFY(m_form->Document().databaseLoaded);
     QCOMPARE(m_form->Document().documentPath, m_data);
     QCOMPARE(m_form->Database().FileKind(), 17);
@@ -99,9 +102,23 @@ private slots:
     std::filesystem::remove(gone);
     QCOMPARE(ReadRecentFiles(m_form->Settings()).size(), size_t(2));
     m_form->SB_LatestFileClick(2);
-    QCOMPARE(LastMessage(), QString("Open File Error: file not exist!"));
+    QCOMPARE(LastMessage().section('\n', 0, 0), QString("Open File Error: file not exist!"));
     QCOMPARE(ReadRecentFiles(m_form->Settings()), std::vector<std::string>{m_data});
     QVERIFY(m_form->Document().databaseLoaded);  // the open document stays
+  }
+
+  void unopenableFilesSayWhy() {
+    const QString dir = m_dir.filePath("bad");
+    QVERIFY(QDir().mkpath(dir));
+    for (const badfiles::Case& c : badfiles::Make(dir.toStdString())) {
+      OpenData(m_data);
+      m_dialogs->paths.push_back(c.path);
+      Trigger(c.command == KindWanted::Default ? "Menu_OpenDefault" : "Menu_OpenData");
+      QCOMPARE(LastMessage(), QString::fromStdString(GetMessageText(static_cast<uint16_t>(c.messageCode)) +
+                                                     "\n" + c.reason));
+      // A refused file leaves the open document; a failed load leaves none.
+      QCOMPARE(m_form->Document().databaseLoaded, c.messageCode == 6 || c.messageCode == 3);
+    }
   }
 
   void saveAsReloadsTheSavedFile() {

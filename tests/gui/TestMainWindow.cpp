@@ -223,9 +223,13 @@ private slots:
 
     QTest::mouseClick(options->findChild<QRadioButton*>("RB_Com2"), Qt::LeftButton);
     options->findChild<QCheckBox*>("CB_DownloadRun")->click();
+    QCheckBox* keepBackup = options->findChild<QCheckBox*>("CB_KeepBackup");
+    QVERIFY(keepBackup->isChecked());
+    keepBackup->click();
     options->findChild<QPushButton*>("SB_Can")->click();
     QCOMPARE(int(m_form->Options().port), 1);
     QVERIFY(!m_form->Options().showDownload);  // takes effect at once
+    QVERIFY(m_form->Options().keepBackup);     // ours waits for OK, like the port
     QVERIFY(!QFile::exists(ini));              // nothing written
 
     options->findChild<QPushButton*>("SB_OK")->click();
@@ -235,6 +239,8 @@ private slots:
     QVERIFY(text.contains("Com=3\n"));
     QVERIFY(text.contains("SatcoDX With Same=1\n"));
     QVERIFY(text.contains("Show Rule Of Download=0\n"));
+    QVERIFY(!m_form->Options().keepBackup);
+    QVERIFY(text.contains("Keep Backup Of Replaced File=0\n"));
   }
 
   void resetRereadsOptionsChangedOnlyInMemory() {

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <ctime>
 
 #include "PageFixture.h"
 #include "ui/SystemPage.h"
@@ -161,9 +162,32 @@ class TestSystemPage : public QObject {
     f.form->PreparePage();
     QCOMPARE(time->time(), QTime(8, 15));
     QCOMPARE(SystemPage::ShiftClock(QDateTime(QDate(2024, 2, 28), QTime(23, 0)), 90),
-             QDateTime(QDate(2024, 2, 29), QTime(0, 30)));
+             QDateTime(QDate(2024, 2, 29), QTime(0, 30), Qt::UTC));
     QCOMPARE(SystemPage::ShiftClock(QDateTime(QDate(2100, 3, 1), QTime(0, 10)), -720),
-             QDateTime(QDate(2100, 2, 28), QTime(12, 10)));
+             QDateTime(QDate(2100, 2, 28), QTime(12, 10), Qt::UTC));
+  }
+
+  // The computer's clock moves forward at 01:00 on the first Thursday of January (1 January
+  // 2009): a shift across that hour still adds exactly its minutes, both ways.
+  void shiftedClockIgnoresTheComputersDaylightSwitch() {
+    struct Zone {
+      const QByteArray before = qgetenv("TZ");
+      const bool had = qEnvironmentVariableIsSet("TZ");
+      Zone() { qputenv("TZ", "UTC0XDT,M1.1.4/1,M6.1.0"), tzset(); }
+      ~Zone() { had ? qputenv("TZ", before) : qunsetenv("TZ"), tzset(); }
+    } zone;
+    currentDateAndTimeShowTheShiftedClock();
+    if (QTest::currentTestFailed()) return;
+
+    m_DataBase& db = f.Db();
+    db.SetClockYear(2008), db.SetClockMonth(12), db.SetClockDay(31), db.SetClockHour(23), db.SetClockMinute(30);
+    f.form->PreparePage();
+    QTimeEdit* time = f.Find<QTimeEdit>("CurrentTime");
+    QCOMPARE(time->time(), QTime(0, 30));  // daylight only
+    time->setTime(QTime(1, 30));           // an hour the computer's clock skips that day
+    QCOMPARE(db.GetClockDay(), 1);
+    QCOMPARE(db.GetClockHour(), 0);
+    QCOMPARE(db.GetClockMinute(), 30);
   }
 
   void allowedEndFollowsTheStart() {

@@ -189,6 +189,7 @@ class TestTransfer : public QObject {
     const QString target = Path("uploaded.dld");
     QVERIFY(WriteSampleFile(served.toStdString(), SampleProfile::Demo, static_cast<uint8_t>(kind)).ok);
     QFile::remove(target);
+    QFile::remove(target + ".bak");
     if (targetExists) WriteAll(target, "old");
     Simulator sim({"--serve", served});
     MakeWindow(sim.Device());
@@ -210,6 +211,9 @@ class TestTransfer : public QObject {
     const QByteArray sent = ReadAll(served);
     QCOMPARE(int(got.at(59)), defaultData ? 1 : 0);
     QCOMPARE(got.mid(79), sent.mid(79));
+    // The file the upload replaced is kept beside it.
+    QCOMPARE(QFile::exists(target + ".bak"), targetExists);
+    if (targetExists) QCOMPARE(ReadAll(target + ".bak"), QByteArray("old"));
   }
 
   void uploadRefusedByUser_data() {

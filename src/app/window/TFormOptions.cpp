@@ -56,6 +56,8 @@ TFormOptions::TFormOptions(OptionValues& options, SettingsFile& settings, QWidge
   m_downloadRun = new QCheckBox("Will be displayed when download running?", com);
   m_downloadRun->setObjectName("CB_DownloadRun");
   connect(m_downloadRun, &QCheckBox::clicked, this, &TFormOptions::CB_DownloadRunClick);
+  m_keepBackup = new QCheckBox("Keep a backup of the replaced file", com);
+  m_keepBackup->setObjectName("CB_KeepBackup");
 
   auto* comLayout = new QVBoxLayout(com);
   auto* groups = new QHBoxLayout;
@@ -64,6 +66,7 @@ TFormOptions::TFormOptions(OptionValues& options, SettingsFile& settings, QWidge
   comLayout->addLayout(groups);
   comLayout->addWidget(m_upgradeRun);
   comLayout->addWidget(m_downloadRun);
+  comLayout->addWidget(m_keepBackup);
   m_devices = new QLabel(com);
   m_devices->setObjectName("L_Devices");
   m_devices->setWordWrap(true);
@@ -104,6 +107,7 @@ void TFormOptions::FormCreate() {
   m_bau->setEnabled(false);
   m_upgradeRun->setChecked(m_options.showUpgrade);
   m_downloadRun->setChecked(m_options.showDownload);
+  m_keepBackup->setChecked(m_options.keepBackup);
   ShowDevices();
 }
 
@@ -128,6 +132,7 @@ void TFormOptions::CB_DownloadRunClick(bool checked) { m_options.SetRunShowDownl
 void TFormOptions::SB_OKClick() {
   m_options.port = static_cast<uint8_t>(m_pendingPort);
   m_options.satcoDxWithSame = 1;
+  m_options.keepBackup = m_keepBackup->isChecked();
   WriteOptions(m_settings, m_options);
   accept();
 }

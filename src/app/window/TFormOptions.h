@@ -42,5 +42,6 @@ private:
   QRadioButton* m_bau;
   QCheckBox* m_upgradeRun;
   QCheckBox* m_downloadRun;
+  QCheckBox* m_keepBackup;  // committed by OK
   QLabel* m_devices;
 };

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QCloseEvent>
 #include <QCursor>
@@ -44,7 +45,12 @@ QString MenuText(const std::string& path) {
 }
 }  // namespace
 
-void ConfigureApplication() { QApplication::setApplicationName(kApplicationTitle); }
+void ConfigureApplication() {
+  QApplication::setApplicationName(kApplicationTitle);
+  // An installed editor: the desktop entry and the icon theme give the task bar its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("torvane"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("torvane")));
+}
 
 TSDIAppForm::TSDIAppForm(const std::string& programFolder, QWidget* parent)
     : QMainWindow(parent),
@@ -74,7 +80,7 @@ TSDIAppForm::TSDIAppForm(const std::string& programFolder, QWidget* parent)
   m_FormOptions = new TFormOptions(m_Options, *m_Settings, this);
   m_FormSelectSat = new TFormSelectSat(this);
 
-  m_WorkFolder = WorkingFolder(programFolder);
+  m_WorkFolder = NewPrivateWorkFolder();
   connect(m_PC_Main, &QTabWidget::currentChanged, this, &TSDIAppForm::PC_MainChange);
 }
 

@@ -25,7 +25,8 @@ class TtUsesForm;
 class TSDIAppForm : public QMainWindow, public DocumentHost {
   Q_OBJECT
 public:
-  // `programFolder` holds the settings file and the working files (see SettingsLocation.h).
+  // `programFolder` holds the settings file (see SettingsLocation.h); the working files go to a
+  // folder of this window's own.
   explicit TSDIAppForm(const std::string& programFolder, QWidget* parent = nullptr);
   ~TSDIAppForm() override;
 

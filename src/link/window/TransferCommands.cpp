@@ -128,6 +128,11 @@ void TransferCommands::PM_UpgDataClick(DocumentHost& host, bool defaultData) {
   const std::string path = dialogs.ChooseSavePath(SaveDldDialogOptions());
   if (path.empty()) return;
   if (Exists(path) && !AskMessage(dialogs, kMsgUploadOverwrite)) return;
+  std::string backupProblem;
+  if (!host.Document().backups.BeforeReplacing(path, host.Options().keepBackup, &backupProblem)) {
+    dialogs.Notify(notice::kValidationError, backupProblem);
+    return;
+  }
 
   m_DataBase& db = host.Database();
   const uint8_t previousKind = db.FileKind();

@@ -1,4 +1,4 @@
-#include "cli/DumpJson.h"
+#include "lists/DatabaseJson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,11 +7,10 @@
 #include <cstdio>
 
 #include "db/M_database.h"
+#include "db/RecordLatin1.h"
 #include "db/SystemFields.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
 
 std::string SnakeCase(const char* camel) {
   std::string out;
@@ -27,7 +26,7 @@ QJsonArray Satellites(const m_DataBase& db) {
   for (int s = 0; s < dblayout::kSatelliteCount; ++s) {
     QJsonObject o;
     o["slot"] = s;
-    o["name"] = Q(db.GetAntennaName(s));
+    o["name"] = FromRecord(db.GetAntennaName(s));
     o["longitude"] = db.GetAntennaLongitude(s);
     o["lnb_type"] = db.GetAntennaLnbType(s);
     o["lnb_frequency"] = db.GetAntennaUserLnbFrequency(s);
@@ -76,31 +75,8 @@ QJsonArray TerTransponders(const m_DataBase& db) {
 
 QJsonArray Services(const m_DataBase& db) {
   QJsonArray a;
-  for (int s = 0; s < dblayout::kServiceCount; ++s) {
-    if (!db.IsServiceUsed(s)) continue;
-    QJsonObject o;
-    o["slot"] = s;
-    o["name"] = Q(db.GetServiceName(s));
-    o["type"] = db.GetServiceType(s);
-    o["delivery"] = db.GetServiceDelivery(s);
-    o["transponder"] = db.GetServiceTransponder(s);
-    o["satellite"] = db.GetServiceSatellite(s);
-    o["provider"] = db.GetServiceProvider(s);
-    o["service_id"] = std::stoi("0" + db.GetServiceIdText(s));
-    o["pmt_pid"] = std::stoi("0" + db.GetServicePmtPidText(s));
-    o["video_pid"] = std::stoi("0" + db.GetServiceVideoPidText(s));
-    o["audio_pid"] = std::stoi("0" + db.GetServiceAudioPidText(s));
-    o["pcr_pid"] = std::stoi("0" + db.GetServicePcrPidText(s));
-    o["locked"] = db.IsServiceLocked(s);
-    o["skipped"] = db.IsServiceSkipped(s);
-    o["scrambled"] = db.IsServiceScrambled(s);
-    o["hd"] = db.IsServiceHd(s);
-    o["favorites"] = static_cast<qint64>(db.GetServiceFavoriteMask(s));
-    QJsonArray ca;
-    for (int i = 0; i < db.GetServiceCaCount(s) && i < 4; ++i) ca.append(db.GetServiceCa(s, i));
-    o["ca"] = ca;
-    a.append(o);
-  }
+  for (int s = 0; s < dblayout::kServiceCount; ++s)
+    if (db.IsServiceUsed(s)) a.append(ServiceJson(db, s));
   return a;
 }
 
@@ -110,7 +86,7 @@ QJsonArray Providers(const m_DataBase& db) {
     if (!db.IsProviderUsed(p)) continue;
     QJsonObject o;
     o["slot"] = p;
-    o["name"] = Q(db.GetProviderName(p));
+    o["name"] = FromRecord(db.GetProviderName(p));
     o["use_count"] = db.GetProviderUseCount(p);
     a.append(o);
   }
@@ -123,24 +99,9 @@ QJsonArray CaSystems(const m_DataBase& db) {
     if (!db.IsCasUsed(c)) continue;
     QJsonObject o;
     o["slot"] = c;
-    o["name"] = Q(db.GetCasName(c));
+    o["name"] = FromRecord(db.GetCasName(c));
     o["identifier"] = db.GetCasIdentifier(c);
     o["use_count"] = db.GetCasUseCount(c);
-    a.append(o);
-  }
-  return a;
-}
-
-QJsonArray Favorites(const m_DataBase& db) {
-  QJsonArray a;
-  if (db.GetProgramMarker() == dblayout::kMarkerNoFavorites) return a;
-  for (int g = 0; g < dblayout::kFavoriteGroupCount; ++g) {
-    QJsonObject o;
-    o["group"] = g;
-    o["name"] = Q(db.GetFavoriteGroupName(g));
-    QJsonArray members;
-    for (int i = 0; i < db.GetFavoriteGroupCount(g); ++i) members.append(db.GetFavoriteGroupEntry(g, i));
-    o["services"] = members;
     a.append(o);
   }
   return a;
@@ -152,11 +113,51 @@ QJsonObject System(const m_DataBase& db) {
   o[QString::fromStdString(SnakeCase(#name))] = db.Get##name();
   BOX_EDITED_FIELDS(TORVANE_DUMP_FIELD)
 #undef TORVANE_DUMP_FIELD
-  o["pin"] = Q(db.GetPin());
+  o["pin"] = FromRecord(db.GetPin());
   return o;
 }
 
 }  // namespace
+
+QJsonObject ServiceJson(const m_DataBase& db, int s) {
+  QJsonObject o;
+  o["slot"] = s;
+  o["name"] = FromRecord(db.GetServiceName(s));
+  o["type"] = db.GetServiceType(s);
+  o["delivery"] = db.GetServiceDelivery(s);
+  o["transponder"] = db.GetServiceTransponder(s);
+  o["satellite"] = db.GetServiceSatellite(s);
+  o["provider"] = db.GetServiceProvider(s);
+  o["service_id"] = std::stoi("0" + db.GetServiceIdText(s));
+  o["pmt_pid"] = std::stoi("0" + db.GetServicePmtPidText(s));
+  o["video_pid"] = std::stoi("0" + db.GetServiceVideoPidText(s));
+  o["audio_pid"] = std::stoi("0" + db.GetServiceAudioPidText(s));
+  o["pcr_pid"] = std::stoi("0" + db.GetServicePcrPidText(s));
+  o["locked"] = db.IsServiceLocked(s);
+  o["skipped"] = db.IsServiceSkipped(s);
+  o["scrambled"] = db.IsServiceScrambled(s);
+  o["hd"] = db.IsServiceHd(s);
+  o["favorites"] = static_cast<qint64>(db.GetServiceFavoriteMask(s));
+  QJsonArray ca;
+  for (int i = 0; i < db.GetServiceCaCount(s) && i < 4; ++i) ca.append(db.GetServiceCa(s, i));
+  o["ca"] = ca;
+  return o;
+}
+
+QJsonArray FavoritesJson(const m_DataBase& db) {
+  QJsonArray a;
+  if (db.GetProgramMarker() == dblayout::kMarkerNoFavorites) return a;
+  for (int g = 0; g < dblayout::kFavoriteGroupCount; ++g) {
+    QJsonObject o;
+    o["group"] = g;
+    o["name"] = FromRecord(db.GetFavoriteGroupName(g));
+    QJsonArray members;
+    for (int i = 0; i < db.GetFavoriteGroupCount(g); ++i) members.append(db.GetFavoriteGroupEntry(g, i));
+    o["services"] = members;
+    a.append(o);
+  }
+  return a;
+}
 
 std::string DumpJson(const m_DataBase& db) {
   QJsonObject root;
@@ -167,7 +168,7 @@ std::string DumpJson(const m_DataBase& db) {
   root["services"] = Services(db);
   root["providers"] = Providers(db);
   root["ca_systems"] = CaSystems(db);
-  root["favorites"] = Favorites(db);
+  root["favorites"] = FavoritesJson(db);
   QJsonArray order;
   for (int s : db.ServiceOrder()) order.append(s);
   root["order"] = order;
@@ -197,8 +198,8 @@ std::string DumpText(const m_DataBase& db) {
   out += "terrestrial transponders\n";
   for (int t = 0; t < dblayout::kTerCount; ++t)
     if (db.IsTerTransponderUsed(t))
-      add("  %3d  #%-3d %s kHz  %s\n", t, db.GetTerTransponderNumber(t), db.GetTerTransponderFrequencyText(t).c_str(),
-          db.GetTerTransponderBandwidthText(t).c_str());
+      add("  %3d  #%-3d %s kHz  %s\n", t, db.GetTerTransponderNumber(t),
+          db.GetTerTransponderFrequencyText(t).c_str(), db.GetTerTransponderBandwidthText(t).c_str());
   out += "services (service order)\n";
   int n = 0;
   for (int s : db.ServiceOrder())
@@ -208,16 +209,19 @@ std::string DumpText(const m_DataBase& db) {
         db.IsServiceScrambled(s) ? " scrambled" : "", db.IsServiceHd(s) ? " HD" : "");
   out += "providers\n";
   for (int p = 0; p < dblayout::kProviderCount; ++p)
-    if (db.IsProviderUsed(p)) add("  %3d  %-13s uses %d\n", p, db.GetProviderName(p).c_str(), db.GetProviderUseCount(p));
+    if (db.IsProviderUsed(p))
+      add("  %3d  %-13s uses %d\n", p, db.GetProviderName(p).c_str(), db.GetProviderUseCount(p));
   out += "ca systems\n";
   for (int c = 0; c < dblayout::kCasCount; ++c)
     if (db.IsCasUsed(c))
-      add("  %3d  %-4s 0x%04X uses %d\n", c, db.GetCasName(c).c_str(), db.GetCasIdentifier(c), db.GetCasUseCount(c));
+      add("  %3d  %-4s 0x%04X uses %d\n", c, db.GetCasName(c).c_str(), db.GetCasIdentifier(c),
+          db.GetCasUseCount(c));
   if (db.GetProgramMarker() != dblayout::kMarkerNoFavorites) {
     out += "favorite groups\n";
     for (int g = 0; g < dblayout::kFavoriteGroupCount; ++g)
       if (db.GetFavoriteGroupCount(g) > 0 || !db.GetFavoriteGroupName(g).empty())
-        add("  %2d  %-16s %d services\n", g + 1, db.GetFavoriteGroupName(g).c_str(), db.GetFavoriteGroupCount(g));
+        add("  %2d  %-16s %d services\n", g + 1, db.GetFavoriteGroupName(g).c_str(),
+            db.GetFavoriteGroupCount(g));
   }
   return out;
 }
