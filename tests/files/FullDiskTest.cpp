@@ -97,4 +97,20 @@ TEST(FullDisk, EveryWriteNamesTheSystemsReason) {
   }
 }
 
+// The same without a file system to fill: every write to /dev/full fails with ENOSPC.
+TEST(FullDisk, WritesToAFullDeviceNameTheSystemsReason) {
+  const std::string device = "/dev/full";
+  if (!std::filesystem::exists(device)) GTEST_SKIP() << "no " << device;
+  const std::string noSpace = std::strerror(ENOSPC);
+  std::string why;
+  EXPECT_FALSE(fileio::WriteFile(device, kLarge, &why));
+  EXPECT_EQ(why, noSpace);
+  why.clear();
+  EXPECT_FALSE(fileio::WriteAt(device, 0, kLarge.data(), kLarge.size(), &why));
+  EXPECT_EQ(why, noSpace);
+  m_DLDFile header;
+  EXPECT_FALSE(header.SetHeaderField(0, 1, device));
+  EXPECT_EQ(header.LastErrorDetail(), device + ": " + noSpace);
+}
+
 }  // namespace
