@@ -71,10 +71,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t kind = flags & 1 ? files::kKindDefault : files::kKindData;
   const Base& base = BaseImage(ProfileOf(flags), kind);
   // Kept from run to run, so that their buffers are not allocated anew; each step starts afresh.
+  // The image is the base again once the bytes the last run changed are put back.
   static Bytes image, block, saved, block2;
   static m_DLDFile file;
-  image = base.image;
-  const fuzz::Changes changes = fuzz::ApplyPatches(in, base.regions, image);
+  static const Base* last = nullptr;
+  static fuzz::Changes changes;
+  if (last != &base || image.size() != base.image.size()) {
+    image = base.image;
+  } else {
+    for (const auto& c : changes)
+      std::copy(base.image.begin() + static_cast<std::ptrdiff_t>(c.first),
+                base.image.begin() + static_cast<std::ptrdiff_t>(std::min(c.second, image.size())),
+                image.begin() + static_cast<std::ptrdiff_t>(c.first));
+  }
+  last = &base;
+  changes = fuzz::ApplyPatches(in, base.regions, image);
   if (flags & 8) {
     if (kind == files::kKindDefault) {
       fuzz::RebuildBankCrcs(image, flash::kDefaultBank, changes);

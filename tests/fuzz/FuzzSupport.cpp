@@ -110,7 +110,7 @@ bool Touches(const Changes& changes, size_t first, size_t last) {
 
 }  // namespace
 
-void RebuildBankCrcs(Bytes& image, size_t base, const Changes& changes) {
+void RebuildBankCrcs(Bytes& image, size_t base, Changes& changes) {
   if (base + flash::kBankData > image.size()) return;
   const flash::SizeClass c = flash::ClassOf(bytes::GetU32(image.data() + base + flash::kBankLength), base);
   const bool all = Touches(changes, base + flash::kBankLength, base + flash::kBankData);
@@ -122,21 +122,25 @@ void RebuildBankCrcs(Bytes& image, size_t base, const Changes& changes) {
     if (all || Touches(changes, from, from + n))
       bytes::PutU32(image.data() + c.tableOffset + j * 4, Crc32(image.data() + from, n));
   }
+  changes.push_back({c.tableOffset, c.tableOffset + c.entries * 4});
 }
 
-void RebuildSlotCrcs(Bytes& image, uint8_t kind, const Changes& changes) {
+void RebuildSlotCrcs(Bytes& image, uint8_t kind, Changes& changes) {
+  Changes written;
   auto rebuild = [&](size_t slot) {
-    if (slot + flash::kSlotSize <= image.size() && Touches(changes, slot, slot + flash::kSlotSize))
-      bytes::PutU32(image.data() + slot + flash::kSystemRecordSize,
-                    Crc32(image.data() + slot, flash::kSystemRecordSize));
+    if (slot + flash::kSlotSize > image.size() || !Touches(changes, slot, slot + flash::kSlotSize)) return;
+    const size_t crc = slot + flash::kSystemRecordSize;
+    bytes::PutU32(image.data() + crc, Crc32(image.data() + slot, flash::kSystemRecordSize));
+    written.push_back({crc, crc + 4});
   };
   if (kind == 4) {
     rebuild(flash::kDefaultSlot);
-    return;
+  } else {
+    for (const auto& c : changes)
+      for (size_t slot = flash::kSlotLowest; slot <= flash::kSlotHighest; slot += flash::kSlotSize)
+        if (c.first < slot + flash::kSlotSize && slot < c.second) rebuild(slot);
   }
-  for (const auto& c : changes)
-    for (size_t slot = flash::kSlotLowest; slot <= flash::kSlotHighest; slot += flash::kSlotSize)
-      if (c.first < slot + flash::kSlotSize && slot < c.second) rebuild(slot);
+  changes.insert(changes.end(), written.begin(), written.end());
 }
 
 namespace {

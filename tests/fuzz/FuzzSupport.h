@@ -101,10 +101,10 @@ Bytes SampleImage(SampleProfile profile, uint8_t kind);
 // mutation reaches the decompressor and the partition placement.
 void RebuildContainerCrcs(Bytes& container, uint8_t kind);
 // Rewrites the entries of the CRC table of the bank at `base` whose blocks were changed (all of
-// them when its length was), for the length the bank claims.
-void RebuildBankCrcs(Bytes& image, size_t base, const Changes& changes);
-// Rewrites the CRC of each system slot that was changed.
-void RebuildSlotCrcs(Bytes& image, uint8_t kind, const Changes& changes);
+// them when its length was), for the length the bank claims, and adds the table to `changes`.
+void RebuildBankCrcs(Bytes& image, size_t base, Changes& changes);
+// Rewrites the CRC of each system slot that was changed, and adds the CRCs to `changes`.
+void RebuildSlotCrcs(Bytes& image, uint8_t kind, Changes& changes);
 
 // True the first time a fingerprint is offered: lets a target run a costly check (a save and
 // reload) once per distinct result rather than once per input. Remembers a bounded number.
