@@ -35,7 +35,9 @@ log=$work/logs/$target.log
 inputs=("$work/seeds/$target")
 [ -d "$root/tests/fuzz/inputs/$target" ] && inputs+=("$root/tests/fuzz/inputs/$target")
 
-before=$(ls -1 "$findings" | wc -l)
+# libFuzzer also notes slow inputs there (slow-unit-*); those are not findings.
+found() { ls -1t "$findings" | grep -v '^slow-unit-' || true; }
+before=$(found | wc -l)
 status=0
 # Findings stop the run with exit code 77, whatever their kind (crash, failed check, leak,
 # time-out, memory).
@@ -48,10 +50,10 @@ stats=$(grep -E '^#[0-9]+.*(DONE|pulse|NEW|REDUCE)' "$log" | tail -1 || true)
 runs=$(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}' || true)
 speed=$(grep -E '^stat::average_exec_per_sec' "$log" | awk '{print $2}' || true)
 echo "fuzz_$target: ${runs:-?} runs, ${speed:-?} exec/s in ${seconds} s; last: ${stats:-none}"
-if [ "$status" -ne 0 ] || [ "$(ls -1 "$findings" | wc -l)" -ne "$before" ]; then
+if [ "$status" -ne 0 ] || [ "$(found | wc -l)" -ne "$before" ]; then
   echo "fuzz_$target: FINDING (exit $status); log: $log" >&2
   grep -E 'ERROR: |check failed|SUMMARY' "$log" | head -5 >&2 || true
-  for f in $(ls -1t "$findings" | head -n 5); do
+  for f in $(found | head -n 5); do
     echo "fuzz_$target: reproducer: $findings/$f" >&2
   done
   exit 1
