@@ -21,6 +21,7 @@
 #include "app/RecentFiles.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsLocation.h"
+#include "app/window/ListToolCommands.h"
 #include "app/window/QtUserDialogs.h"
 #include "app/window/TFormOptions.h"
 #include "app/window/TFormSelectSat.h"
@@ -107,6 +108,7 @@ void TSDIAppForm::SetDisabledByReset() {
   for (const char* name : {"TB_Save", "TB_Find", "TB_Cut", "TB_Paste", "SB_SatCoDX", "SB_Optimize",
                            "TB_Download", "SB_TV", "SB_Radio", "SB_Sat", "SB_Ter"})
     findChild<QToolButton*>(name)->setEnabled(false);
+  m_ListTools->SetDocumentOpen(false);
 }
 
 void TSDIAppForm::ResetEditor() {
@@ -154,6 +156,7 @@ void TSDIAppForm::EnterDocumentState() {
   for (const char* name : {"TB_Save", "TB_Find", "TB_Cut", "SB_SatCoDX", "SB_Optimize", "TB_Download",
                            "TB_Upload", "SB_TV", "SB_Radio", "SB_Sat", "SB_Ter"})
     findChild<QToolButton*>(name)->setEnabled(true);
+  m_ListTools->SetDocumentOpen(true);
 }
 
 int TSDIAppForm::CheckPageBeforeLeaving(int* row) {

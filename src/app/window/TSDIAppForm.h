@@ -21,6 +21,7 @@ class SettingsFile;
 class TFormOptions;
 class TFormSelectSat;
 class TtUsesForm;
+class ListToolCommands;
 
 class TSDIAppForm : public QMainWindow, public DocumentHost {
   Q_OBJECT
@@ -67,6 +68,8 @@ public:
   TFormOptions* OptionsForm() const { return m_FormOptions; }
   TFormSelectSat* SelectSatForm() const { return m_FormSelectSat; }
   TtUsesForm* BusyForm() const { return m_tUsesForm; }
+  // The list tools of the Edit menu.
+  ListToolCommands& ListTools() const { return *m_ListTools; }
 
   // Opens `path` as the start-up document (command line).
   void OpenAtStartup(const std::string& path);
@@ -136,6 +139,7 @@ private:
   TFormOptions* m_FormOptions = nullptr;
   TFormSelectSat* m_FormSelectSat = nullptr;
   TtUsesForm* m_tUsesForm = nullptr;
+  ListToolCommands* m_ListTools = nullptr;
 };
 
 // Sets the application title; call once after creating the QApplication.

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/window/ListToolCommands.h"
 #include "app/window/TSDIAppForm.h"
 #include "ui/IconSet.h"
 
@@ -89,6 +90,9 @@ void TSDIAppForm::BuildMenus() {
   AddAction(select, "Menu_SelectPro", "Select Provider");
   AddAction(select, "Menu_SelectTp", "Select Transponder");
   AddAction(select, "Menu_SelectAnt", "Select Antenna");
+  edit->addSeparator();
+  m_ListTools = new ListToolCommands(*this, this);
+  m_ListTools->AddToMenu(edit);
   edit->addSeparator();
   connect(AddAction(edit, "Menu_Options", "Options"), &QAction::triggered, this,
           &TSDIAppForm::TB_OptionsClick);
