@@ -263,9 +263,15 @@ void TSDIAppForm::TB_UploadClick() {
 
 void TSDIAppForm::TB_OptionsClick() { ShowOptionsDialog(); }
 
-void TSDIAppForm::ShowOptionsDialog() {
-  m_FormOptions->exec();
+bool TSDIAppForm::ShowOptionsDialog() {
+  const bool ok = m_FormOptions->exec() == QDialog::Accepted;
   m_FormOptions->hide();
+  return ok;
+}
+
+void TSDIAppForm::ShowToolPanels(bool satcoDx, bool optimize) {
+  m_ToolBarSatcoDx->setVisible(satcoDx);
+  m_ToolBarOptimize->setVisible(optimize);
 }
 
 void TSDIAppForm::SB_TVClick() {

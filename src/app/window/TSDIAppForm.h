@@ -43,7 +43,7 @@ public:
   void SelectPageRow(int row) override;
   void PreparePage() override;
   void EnterDocumentState() override;
-  void ShowOptionsDialog() override;
+  bool ShowOptionsDialog() override;
 
   // Wiring of the later layers.
   void SetDocumentController(std::unique_ptr<DocumentController> controller);
@@ -70,6 +70,10 @@ public:
   TtUsesForm* BusyForm() const { return m_tUsesForm; }
   // The list tools of the Edit menu.
   ListToolCommands& ListTools() const { return *m_ListTools; }
+
+  // Shows or hides the tool-bar panels P_SatCoDX and P_Optimize (hidden unless the build switches
+  // them on, see BuildSwitches.h).
+  void ShowToolPanels(bool satcoDx, bool optimize);
 
   // Opens `path` as the start-up document (command line).
   void OpenAtStartup(const std::string& path);
