@@ -183,7 +183,7 @@ bool ListPrintout::PaintPages(QPainter& painter, QPaintDevice& device,
                               const std::function<bool()>& newPage) const {
   const PageGeometry g = GeometryOf(device);
   const std::vector<PrintPage> pages = PaginateSections(m_sections, g.rowsPerPage);
-  const double pad = g.rowHeight * 0.2;
+  const double pad = g.rowHeight * 0.6;
   double left[kColumnCount + 1];
   left[0] = 0;
   for (int c = 0; c < kColumnCount; ++c) left[c + 1] = left[c] + kColumns[c].width * g.width;
