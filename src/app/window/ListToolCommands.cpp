@@ -69,12 +69,6 @@ void ListToolCommands::AddToMenu(QMenu* menu) {
     menu->addAction(a);
 }
 
-void ListToolCommands::SetDocumentOpen(bool open) {
-  for (QAction* a : {m_actions.applyOrder, m_actions.findDuplicates, m_actions.exportList,
-                     m_actions.printList, m_actions.compare})
-    a->setEnabled(open);
-}
-
 void ListToolCommands::SetDialogs(std::unique_ptr<ListToolDialogs> dialogs) {
   m_dialogs = dialogs ? std::move(dialogs) : std::make_unique<QtListToolDialogs>(m_window);
 }

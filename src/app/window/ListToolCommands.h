@@ -30,10 +30,8 @@ class ListToolCommands : public QObject {
   ListToolCommands(DocumentHost& host, QWidget* window);
   ~ListToolCommands() override;
 
-  // Adds the five items to `menu`.
+  // Adds the five items to `menu`. They start disabled; the window enables them with a document.
   void AddToMenu(QMenu* menu);
-  // The items work only with a document open.
-  void SetDocumentOpen(bool open);
   const Actions& GetActions() const { return m_actions; }
 
   // Replaces the dialogs (tests answer them); null restores the Qt ones.
