@@ -22,6 +22,7 @@
 #include "app/RecentFiles.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsLocation.h"
+#include "app/window/ListToolCommands.h"
 #include "app/window/QtUserDialogs.h"
 #include "app/window/TFormOptions.h"
 #include "app/window/TFormSelectSat.h"
@@ -117,6 +118,9 @@ void TSDIAppForm::ListSwitchedControls() {
   };
   m_SwitchedControls.assign(std::begin(actions), std::end(actions));
   for (QAction* item : m_PageItems) m_SwitchedControls.push_back({item, nullptr, true, true});
+  const ListToolCommands::Actions& tools = m_ListTools->GetActions();
+  for (QAction* item : {tools.applyOrder, tools.findDuplicates, tools.exportList, tools.printList, tools.compare})
+    m_SwitchedControls.push_back({item, nullptr, true, true});
 }
 
 void TSDIAppForm::ResetEditor() {
@@ -279,9 +283,15 @@ void TSDIAppForm::TB_UploadClick() {
 
 void TSDIAppForm::TB_OptionsClick() { ShowOptionsDialog(); }
 
-void TSDIAppForm::ShowOptionsDialog() {
-  m_FormOptions->exec();
+bool TSDIAppForm::ShowOptionsDialog() {
+  const bool ok = m_FormOptions->exec() == QDialog::Accepted;
   m_FormOptions->hide();
+  return ok;
+}
+
+void TSDIAppForm::ShowToolPanels(bool satcoDx, bool optimize) {
+  m_ToolBarSatcoDx->setVisible(satcoDx);
+  m_ToolBarOptimize->setVisible(optimize);
 }
 
 void TSDIAppForm::SB_TVClick() {

@@ -27,6 +27,7 @@ class SettingsFile;
 class TFormOptions;
 class TFormSelectSat;
 class TtUsesForm;
+class ListToolCommands;
 
 class TSDIAppForm : public QMainWindow, public DocumentHost, public PageHost {
   Q_OBJECT
@@ -49,7 +50,7 @@ public:
   void PreparePage() override;
   void EnterDocumentState() override;
   void ShowStartImage() override;
-  void ShowOptionsDialog() override;
+  bool ShowOptionsDialog() override;
 
   // Wiring of the later layers.
   void SetDocumentController(std::unique_ptr<DocumentController> controller);
@@ -80,6 +81,12 @@ public:
   TFormOptions* OptionsForm() const { return m_FormOptions; }
   TFormSelectSat* SelectSatForm() const { return m_FormSelectSat; }
   TtUsesForm* BusyForm() const { return m_tUsesForm; }
+  // The list tools of the Edit menu.
+  ListToolCommands& ListTools() const { return *m_ListTools; }
+
+  // Shows or hides the tool-bar panels P_SatCoDX and P_Optimize (hidden unless the build switches
+  // them on, see BuildSwitches.h).
+  void ShowToolPanels(bool satcoDx, bool optimize);
 
   // Opens `path` as the start-up document (command line).
   void OpenAtStartup(const std::string& path);
@@ -177,6 +184,7 @@ private:
   TFormOptions* m_FormOptions = nullptr;
   TFormSelectSat* m_FormSelectSat = nullptr;
   TtUsesForm* m_tUsesForm = nullptr;
+  ListToolCommands* m_ListTools = nullptr;
 };
 
 // Sets the application title; call once after creating the QApplication.
