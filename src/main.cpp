@@ -7,9 +7,10 @@
 
 #include "app/SettingsLocation.h"
 #include "app/StartupOptions.h"
+#include "app/window/BuildSwitches.h"
 #include "app/window/TSDIAppForm.h"
 #include "link/window/TransferCommands.h"
-#include "ui/PageFrame.h"
+#include "app/window/InstallPages.h"
 
 int main(int argc, char** argv) {
   // --help, --version and bad options are answered before the window system is needed.
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   TSDIAppForm form(ProgramFolder());
   form.SetDocumentController(std::make_unique<TransferCommands>());
   InstallPages(form);
+  form.ShowToolPanels(buildswitch::kSatcoDxButton, buildswitch::kOptimizeButton);
   form.show();
 
   // `torvane FILE.dld` opens that file once the window is up.

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include "app/UserDialogs.h"
-#include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "files/PartitionMaps.h"
 #include "ui/FavoriteGridModel.h"
@@ -30,14 +29,9 @@ QString NextPageCaption(int page) {
 }
 }  // namespace
 
-FavoritePage::FavoritePage(TSDIAppForm& form)
-    : QWidget(form.PageControl()->widget(TabIndex(PageTab::Favorite))), m_form(form), m_db(form.Database()) {
+FavoritePage::FavoritePage(PageHost& form)
+    : PageBase(form, PageTab::Favorite) {
   setObjectName("P_Fav");
-  QWidget* sheet = form.PageControl()->widget(TabIndex(PageTab::Favorite));
-  auto* sheetLayout = new QVBoxLayout(sheet);
-  sheetLayout->setContentsMargins(0, 0, 0, 0);
-  sheetLayout->addWidget(this);
-
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   auto* left = new QWidget(this);
@@ -68,6 +62,7 @@ FavoritePage::FavoritePage(TSDIAppForm& form)
     auto* b = new QToolButton(langPanel);
     b->setObjectName(name);
     langLayout->addWidget(b);
+    m_SB_SwitchFavLang = b;  // the last one
   }
   langPanel->hide();
   bar->addWidget(langPanel);
@@ -134,11 +129,9 @@ PageGridView* FavoritePage::MakeGrid(const char* name, const QString& listCaptio
   return grid;
 }
 
-bool FavoritePage::Loaded() const { return m_form.Document().databaseLoaded; }
 
 bool FavoritePage::LanguageMode() const { return m_form.LanguageServiceMode(); }
 
-void FavoritePage::SetModified() { m_form.Document().dataModified = true; }
 
 void FavoritePage::SyncViewState() {
   m_db.SetViewServiceType(m_form.ServiceType());
@@ -178,7 +171,7 @@ void FavoritePage::RefreshFavoritePage() {
   const bool language = LanguageMode();
   if (!language) m_SB_NextPage->setText(NextPageCaption(1));
   if (m_db.FileKind() == 4) {
-    auto* sw = findChild<QToolButton*>("SB_SwitchFavLang");
+    QToolButton* sw = m_SB_SwitchFavLang;
     sw->setText(language ? "Language Setvice" : "Favorite Setvice");
     sw->setToolTip(language ? "Go to Favorite manage" : "Go to Language setvice manage");
   }
@@ -186,7 +179,7 @@ void FavoritePage::RefreshFavoritePage() {
   FillFavoriteGroups();
   m_XSG_FavSer->SetRow(1);
   if (language) m_currentLanguageGroup = 0;
-  m_form.statusBar()->showMessage(language ? "Use Drag&Drop to set the language."
+  m_form.ShowStatus(language ? "Use Drag&Drop to set the language."
                                            : "Use Drag&Drop to set the favorite.");
 }
 

@@ -3,10 +3,10 @@
 // `E_Fav`n and its grid `XSG_Fav`n, paged four at a time by `SB_NextPage`. Services join a group
 // by drag and drop from the list and are reordered by drag and drop inside the group's grid.
 #pragma once
-#include <QWidget>
 #include <array>
 #include <cstdint>
 
+#include "ui/PageBase.h"
 #include "ui/PageGridView.h"
 
 class FavoriteGridModel;
@@ -14,14 +14,13 @@ class m_DataBase;
 class QLineEdit;
 class QMenu;
 class QToolButton;
-class TSDIAppForm;
 
-class FavoritePage : public QWidget, private PageGridHandler {
+class FavoritePage : public PageBase, private PageGridHandler {
   Q_OBJECT
  public:
   static constexpr int kLanguageGroupCount = 17;
 
-  explicit FavoritePage(TSDIAppForm& form);
+  explicit FavoritePage(PageHost& form);
 
   // ---- Page operations --------------------------------------------------------------------
   void RefreshFavoritePage();  // page codes 1 and 7 of RefreshCurrentPage
@@ -68,9 +67,7 @@ class FavoritePage : public QWidget, private PageGridHandler {
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  bool Loaded() const;
   bool LanguageMode() const;
-  void SetModified();
   void SyncViewState();
   void Warn(const std::string& text);
   void RecordMouseCell(int column, int row);
@@ -83,8 +80,6 @@ class FavoritePage : public QWidget, private PageGridHandler {
   void BuildContextMenu();
   PageGridView* MakeGrid(const char* name, const QString& listCaption, QWidget* parent);
 
-  TSDIAppForm& m_form;
-  m_DataBase& m_db;
   int m_page = 1;
   int m_lastColumn = -1;  // the cell under the mouse at the last press or move
   int m_lastRow = -1;
@@ -92,6 +87,7 @@ class FavoritePage : public QWidget, private PageGridHandler {
 
   PageGridView* m_XSG_FavSer = nullptr;
   QToolButton* m_SB_NextPage = nullptr;
+  QToolButton* m_SB_SwitchFavLang = nullptr;
   std::array<QLineEdit*, 4> m_E_Fav{};
   std::array<PageGridView*, 4> m_XSG_Fav{};
   QMenu* m_PM_Fav = nullptr;

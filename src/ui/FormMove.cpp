@@ -8,10 +8,10 @@
 
 #include "app/MessageCatalogue.h"
 #include "app/UserDialogs.h"
-#include "app/window/TSDIAppForm.h"
 #include "ui/NumericEntry.h"
+#include "ui/PageHost.h"
 
-FormMove::FormMove(TSDIAppForm& form, QWidget* parent)
+FormMove::FormMove(PageHost& form, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_form(form),
       m_move(GetMessageText(kMsgInvalidData)) {

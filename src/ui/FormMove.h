@@ -7,12 +7,12 @@
 
 class QLabel;
 class QLineEdit;
-class TSDIAppForm;
+class PageHost;
 
 class FormMove : public QDialog {
   Q_OBJECT
  public:
-  FormMove(TSDIAppForm& form, QWidget* parent = nullptr);
+  FormMove(PageHost& form, QWidget* parent = nullptr);
 
   // Shows the dialog modally for a view of `viewCount` services; the target row, or -1.
   int Run(int viewCount);
@@ -24,7 +24,7 @@ class FormMove : public QDialog {
   void reject() override;
 
  private:
-  TSDIAppForm& m_form;
+  PageHost& m_form;
   ServiceMoveTo m_move;
   QLineEdit* m_E_Move = nullptr;
   QLabel* m_L_Area = nullptr;

@@ -6,7 +6,7 @@
 #include <QTabWidget>
 
 #include "app/UserDialogs.h"
-#include "app/window/TSDIAppForm.h"
+#include "app/DocumentState.h"
 #include "db/M_database.h"
 #include "ui/FavoritePage.h"
 #include "ui/ProviderPage.h"
@@ -15,7 +15,7 @@
 #include "ui/SystemPage.h"
 #include "ui/TransponderPage.h"
 
-PageFrame::PageFrame(TSDIAppForm& form) : QObject(&form), m_form(form) {
+PageFrame::PageFrame(PageHost& form, QObject* parent) : QObject(parent), m_form(form) {
   setObjectName("PageFrame");
   m_service = new ServicePage(form);
   m_system = new SystemPage(form);
@@ -24,23 +24,9 @@ PageFrame::PageFrame(TSDIAppForm& form) : QObject(&form), m_form(form) {
   m_favorite = new FavoritePage(form);
   m_provider = new ProviderPage(form, ProviderPage::Provider);
   m_casystem = new ProviderPage(form, ProviderPage::CaSystem);
-  form.checkPageHook = [this](int* row) { return CheckPageBeforeLeaving(row); };
-  form.selectRowHook = [this](int row) { SelectPageRow(row); };
-  connect(&form, &TSDIAppForm::refreshPage, this, &PageFrame::RefreshCurrentPage);
-  connect(&form, &TSDIAppForm::listKindChanged, this, &PageFrame::AfterListKindChange);
-  connect(&form, &TSDIAppForm::deliveryChanged, this, &PageFrame::AfterDeliveryChange);
-  connect(&form, &TSDIAppForm::editorReset, this, &PageFrame::OnEditorReset);
-  connect(m_service, &ServicePage::goToPage, this, &PageFrame::GoTo);
-  connect(m_transponder, &TransponderPage::goToPage, this, &PageFrame::GoTo);
-  connect(m_satellite, &SatellitePage::goToPage, this, &PageFrame::GoTo);
   // The leave check runs before the user's own tab changes (mouse, wheel and keys).
   form.PageControl()->tabBar()->installEventFilter(this);
   form.PageControl()->installEventFilter(this);
-}
-
-PageFrame* InstallPages(TSDIAppForm& form) {
-  if (auto* frame = form.findChild<PageFrame*>("PageFrame")) return frame;
-  return new PageFrame(form);
 }
 
 int PageFrame::CheckPageBeforeLeaving(int* row) const {
@@ -115,16 +101,7 @@ bool PageFrame::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void PageFrame::GoTo(PageTab tab) {
-  QTabWidget* pages = m_form.PageControl();
-  const int index = TabIndex(tab);
-  if (!m_form.Document().databaseLoaded || !pages->isTabVisible(index)) return;
-  if (pages->currentIndex() == index) {
-    m_form.PC_MainChange(index);
-    return;
-  }
-  pages->setCurrentIndex(index);  // the window enters the page
-}
+void PageFrame::GoTo(PageTab tab) { m_form.GoTo(tab); }
 
 void PageFrame::ClearServiceMarks() {
   m_DataBase& db = m_form.Database();

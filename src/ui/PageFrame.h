@@ -1,6 +1,6 @@
 // The page frame of the main window: page codes and the refresh dispatch, the leave check
 // before a page change or a save, the TV/radio and satellite/terrestrial switches and "Go to".
-// It plugs into TSDIAppForm through the window's hooks and signals.
+// The window plugs it in through its hooks and signals (see app/window/InstallPages.h).
 #pragma once
 #include <QObject>
 
@@ -12,12 +12,12 @@ class SatellitePage;
 class ServicePage;
 class SystemPage;
 class TransponderPage;
-class TSDIAppForm;
+class PageHost;
 
 class PageFrame : public QObject {
   Q_OBJECT
  public:
-  explicit PageFrame(TSDIAppForm& form);
+  PageFrame(PageHost& form, QObject* parent);
 
   ServicePage& Service() { return *m_service; }
   SystemPage& System() { return *m_system; }
@@ -49,7 +49,7 @@ class PageFrame : public QObject {
   void ClearServiceMarks();
   void SetFavoriteTabText();
 
-  TSDIAppForm& m_form;
+  PageHost& m_form;
   ServicePage* m_service = nullptr;
   SystemPage* m_system = nullptr;
   TransponderPage* m_transponder = nullptr;
@@ -59,6 +59,3 @@ class PageFrame : public QObject {
   ProviderPage* m_casystem = nullptr;
   int m_favoritesPage = 1;
 };
-
-// Builds the pages into the window and wires them; the frame lives as long as the window.
-PageFrame* InstallPages(TSDIAppForm& form);

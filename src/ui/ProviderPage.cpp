@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/window/TSDIAppForm.h"
+#include "app/DocumentState.h"
 #include "db/M_database.h"
 #include "ui/ProviderPageLists.h"
 
@@ -43,18 +43,10 @@ QWidget* Panel(QWidget* parent, const char* name) {
 }
 }  // namespace
 
-ProviderPage::ProviderPage(TSDIAppForm& form, Kind kind)
-    : QWidget(form.PageControl()->widget(TabIndex(kind == Provider ? PageTab::Provider : PageTab::CaSystem))),
-      m_form(form),
-      m_db(form.Database()),
-      m_kind(kind) {
+ProviderPage::ProviderPage(PageHost& form, Kind kind)
+    : PageBase(form, kind == Provider ? PageTab::Provider : PageTab::CaSystem), m_kind(kind) {
   const PageNames& n = kNames[kind];
   setObjectName(n.page);
-  QWidget* sheet = form.PageControl()->widget(TabIndex(Tab()));
-  auto* sheetLayout = new QVBoxLayout(sheet);
-  sheetLayout->setContentsMargins(0, 0, 0, 0);
-  sheetLayout->addWidget(this);
-
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   auto* bar = new QWidget(this);
@@ -95,7 +87,6 @@ ProviderPage::ProviderPage(TSDIAppForm& form, Kind kind)
   connect(m_services, &ColumnListView::itemClicked, this, &ProviderPage::ServiceClick);
 }
 
-bool ProviderPage::Loaded() const { return m_form.Document().databaseLoaded; }
 
 void ProviderPage::SyncViewState() {
   m_db.SetViewServiceType(m_form.ServiceType());

@@ -3,21 +3,20 @@
 // above them (`E_ProName`, `E_CASName`) and its services of the current list on the right
 // (`LB_ProSer`, `LB_CASSer`). A click there makes the service current for the Service page.
 #pragma once
-#include <QWidget>
 
+#include "ui/PageBase.h"
 #include "ui/PageTabs.h"
 
 class ColumnListView;
 class m_DataBase;
 class QLineEdit;
-class TSDIAppForm;
 
-class ProviderPage : public QWidget {
+class ProviderPage : public PageBase {
   Q_OBJECT
  public:
   enum Kind { Provider, CaSystem };
 
-  ProviderPage(TSDIAppForm& form, Kind kind);
+  ProviderPage(PageHost& form, Kind kind);
 
   Kind PageKind() const { return m_kind; }
   PageTab Tab() const { return m_kind == Provider ? PageTab::Provider : PageTab::CaSystem; }
@@ -43,7 +42,6 @@ class ProviderPage : public QWidget {
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  bool Loaded() const;
   void SyncViewState();
   int Selected() const;
   void SetSelected(int slot);
@@ -54,8 +52,6 @@ class ProviderPage : public QWidget {
   // becomes the selected one and its services are shown.
   void SelectShownEntry();
 
-  TSDIAppForm& m_form;
-  m_DataBase& m_db;
   Kind m_kind;
   QLineEdit* m_name = nullptr;
   ColumnListView* m_list = nullptr;

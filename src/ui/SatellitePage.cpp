@@ -11,7 +11,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
@@ -38,14 +37,9 @@ QString LnbTypeButtonCaption(int type, int userFrequency) {
   return type >= 0 && type < 9 ? kLnbButton[type] : QString();
 }
 
-SatellitePage::SatellitePage(TSDIAppForm& form)
-    : QWidget(form.PageControl()->widget(TabIndex(PageTab::Satellite))), m_form(form), m_db(form.Database()) {
+SatellitePage::SatellitePage(PageHost& form)
+    : PageBase(form, PageTab::Satellite) {
   setObjectName("P_SatellitePage");
-  QWidget* sheet = form.PageControl()->widget(TabIndex(PageTab::Satellite));
-  auto* sheetLayout = new QVBoxLayout(sheet);
-  sheetLayout->setContentsMargins(0, 0, 0, 0);
-  sheetLayout->addWidget(this);
-
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(1);
@@ -86,14 +80,12 @@ SatellitePage::SatellitePage(TSDIAppForm& form)
 // The window's database is gone by the time its child widgets are destroyed.
 SatellitePage::~SatellitePage() = default;
 
-bool SatellitePage::Loaded() const { return m_form.Document().databaseLoaded; }
 
 int SatellitePage::Selected() const {
   const int s = m_db.GetSelectedSatellite();
   return s >= 0 && s < dblayout::kSatelliteCount ? s : -1;
 }
 
-void SatellitePage::SetModified() { m_form.Document().dataModified = true; }
 
 int SatellitePage::GridRow() const { return m_grid->Row(); }
 

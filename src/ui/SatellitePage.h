@@ -2,9 +2,9 @@
 // tool bar of the selected satellite's name, longitude and dish settings, the bar of its three
 // auto scan transponders, and its services in `LB_AntennaSer`.
 #pragma once
-#include <QWidget>
 #include <map>
 
+#include "ui/PageBase.h"
 #include "ui/PageTabs.h"
 #include "ui/PageGridView.h"
 
@@ -17,12 +17,11 @@ class QListWidget;
 class QMenu;
 class QToolButton;
 class SatelliteGridModel;
-class TSDIAppForm;
 
-class SatellitePage : public QWidget, private PageGridHandler {
+class SatellitePage : public PageBase, private PageGridHandler {
   Q_OBJECT
  public:
-  explicit SatellitePage(TSDIAppForm& form);
+  explicit SatellitePage(PageHost& form);
   ~SatellitePage() override;
 
   // ---- Page operations --------------------------------------------------------------------
@@ -60,9 +59,6 @@ class SatellitePage : public QWidget, private PageGridHandler {
   void XSG_AntennaMouseDown(int column, int row) { GridMouseDown(*m_grid, column, row); }
   void XSG_AntennaClick() { GridClick(*m_grid); }
 
- signals:
-  void goToPage(PageTab tab);
-
  private:
   void BuildToolBar(QWidget* parent);
   void BuildAutoScanBar(QWidget* parent);
@@ -79,13 +75,9 @@ class SatellitePage : public QWidget, private PageGridHandler {
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  bool Loaded() const;
   int Selected() const;
-  void SetModified();
   void ShowAfterEdit();
 
-  TSDIAppForm& m_form;
-  m_DataBase& m_db;
   int m_autoScan = 0;           // k: the auto scan transponder the bar shows
   bool m_showing = false;       // the controls are being loaded, not edited
   QWidget* m_typing = nullptr;  // the edit whose key release is being handled

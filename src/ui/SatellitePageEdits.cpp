@@ -12,7 +12,6 @@
 
 #include "ui/RecordText.h"
 #include "app/UserDialogs.h"
-#include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "db/TransponderLimits.h"
 #include "db/NumberText.h"
@@ -165,23 +164,12 @@ void SatellitePage::BuildContextMenu() {
   m_PM_ShowSat = m_PM_SatRight->addAction("Show active satellites");
   m_PM_ShowSat->setObjectName("PM_ShowSat");
   connect(m_PM_ShowSat, &QAction::triggered, this, &SatellitePage::PM_ShowSatClick);
-  QMenu* go = m_PM_SatRight->addMenu("Go to...");
-  go->setObjectName("PM_SatGoTo");
-  const struct {
-    const char* name;
-    const char* caption;
-    PageTab tab;
-  } targets[] = {{"PM_SatGoService", "Go to Service", PageTab::Service},
-                 {"PM_SatGoFav", "Go to Favorite", PageTab::Favorite},
-                 {"PM_SatGoProvider", "Go to Provider", PageTab::Provider},
-                 {"PM_SatGoCas", "Go to CASystem", PageTab::CaSystem},
-                 {"PM_SatGoTp", "Go to Transponder", PageTab::Transponder}};
-  for (const auto& t : targets) {
-    const PageTab tab = t.tab;
-    QAction* a = go->addAction(t.caption);
-    a->setObjectName(t.name);
-    connect(a, &QAction::triggered, this, [this, tab] { emit goToPage(tab); });
-  }
+  AddGoToMenu(m_PM_SatRight, "PM_SatGoTo",
+              {{"PM_SatGoService", "Go to Service", PageTab::Service},
+               {"PM_SatGoFav", "Go to Favorite", PageTab::Favorite},
+               {"PM_SatGoProvider", "Go to Provider", PageTab::Provider},
+               {"PM_SatGoCas", "Go to CASystem", PageTab::CaSystem},
+               {"PM_SatGoTp", "Go to Transponder", PageTab::Transponder}});
   m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(m_grid, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { m_PM_SatRight->popup(m_grid->viewport()->mapToGlobal(pos)); });

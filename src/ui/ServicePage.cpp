@@ -14,7 +14,7 @@
 #include <QToolButton>
 
 #include "app/MessageCatalogue.h"
-#include "app/window/TSDIAppForm.h"
+#include "ui/WindowActions.h"
 #include "db/M_database.h"
 #include "ui/DropDownCombo.h"
 #include "ui/ServiceGridModel.h"
@@ -34,13 +34,11 @@ void ShowSingleItem(QComboBox* combo, const QString& text) {
 }
 }  // namespace
 
-bool ServicePage::Loaded() const { return m_form.Document().databaseLoaded; }
 
 bool ServicePage::OnHdPage() const { return TabAt(m_form.PageControl()->currentIndex()) == PageTab::Hd; }
 
 bool ServicePage::Satellite() const { return m_db.GetViewDelivery() != DELIVERY_TERRESTRIAL; }
 
-void ServicePage::SetModified() { m_form.Document().dataModified = true; }
 
 void ServicePage::SyncViewState() {
   m_db.SetViewServiceType(m_form.ServiceType());

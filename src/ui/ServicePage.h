@@ -2,12 +2,12 @@
 // service, the service grid `XSG_Service` with its mouse handling, cut and paste and context
 // menu, the satellite, transponder and provider choosers, and the HD list `LB_Hd`.
 #pragma once
-#include <QWidget>
 #include <array>
 #include <functional>
 #include <map>
 #include <vector>
 
+#include "ui/PageBase.h"
 #include "ui/PageTabs.h"
 #include "ui/PageGridView.h"
 
@@ -24,13 +24,12 @@ class QMenu;
 class QToolButton;
 class GridCellDelegate;
 class ServiceGridModel;
-class TSDIAppForm;
 
-class ServicePage : public QWidget, private PageGridHandler {
+class ServicePage : public PageBase, private PageGridHandler {
   Q_OBJECT
  public:
   // Builds the page into the Service tab sheet and the HD list into the HD tab sheet.
-  explicit ServicePage(TSDIAppForm& form);
+  explicit ServicePage(PageHost& form);
   ~ServicePage() override;
 
   // ---- Page operations --------------------------------------------------------------------
@@ -100,10 +99,6 @@ class ServicePage : public QWidget, private PageGridHandler {
   void PM_ServiceRightPopup();
   void SelectServicesCommand(int command);
 
- signals:
-  // A "Go to..." item of the context menu: the frame makes tab `tab` active.
-  void goToPage(PageTab tab);
-
  private:
   // Construction.
   void BuildEditBar(QWidget* parent);
@@ -127,10 +122,8 @@ class ServicePage : public QWidget, private PageGridHandler {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // Helpers.
-  bool Loaded() const;
   bool OnHdPage() const;
   bool Satellite() const;
-  void SetModified();
   void SyncViewState();
   int ServiceAtRow(int row) const;
   void MakeRowCurrent();      // the service at the grid row becomes current
@@ -145,8 +138,6 @@ class ServicePage : public QWidget, private PageGridHandler {
   void SetTransponderDetailsEnabled(bool on);
   void RestoreTransponderEdit(QLineEdit* edit);
 
-  TSDIAppForm& m_form;
-  m_DataBase& m_db;
 
   bool m_favEdit = false;
   int m_currentRow = 1;   // the current service's row, also the paste target

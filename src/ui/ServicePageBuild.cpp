@@ -11,7 +11,8 @@
 #include <QVBoxLayout>
 
 #include "app/UserDialogs.h"
-#include "app/window/TSDIAppForm.h"
+#include "app/DocumentState.h"
+#include "ui/WindowActions.h"
 #include "db/M_database.h"
 #include "ui/DropDownCombo.h"
 #include "ui/FormFind.h"
@@ -36,14 +37,9 @@ void AddToBar(QWidget* bar, QWidget* w) { static_cast<QHBoxLayout*>(bar->layout(
 void EndBar(QWidget* bar) { static_cast<QHBoxLayout*>(bar->layout())->addStretch(1); }
 }  // namespace
 
-ServicePage::ServicePage(TSDIAppForm& form)
-    : QWidget(form.PageControl()->widget(TabIndex(PageTab::Service))), m_form(form), m_db(form.Database()) {
+ServicePage::ServicePage(PageHost& form)
+    : PageBase(form, PageTab::Service) {
   setObjectName("P_Service");
-  QWidget* sheet = form.PageControl()->widget(TabIndex(PageTab::Service));
-  auto* sheetLayout = new QVBoxLayout(sheet);
-  sheetLayout->setContentsMargins(0, 0, 0, 0);
-  sheetLayout->addWidget(this);
-
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(1);
@@ -64,8 +60,8 @@ ServicePage::ServicePage(TSDIAppForm& form)
 
   BuildContextMenu();
   BuildHdPage();
-  m_formFind = new FormFind(m_db, &form);
-  m_formMove = new FormMove(form, &form);
+  m_formFind = new FormFind(m_db, form.DialogParent());
+  m_formMove = new FormMove(form, form.DialogParent());
   ConnectWindowCommands();
   m_db.SetFavoriteNoticeHandler([this](const std::string& text) {
     m_form.Dialogs().Notify(NoticeStyle{NoticeKind::Warning, ButtonSet::Ok}, text);
@@ -299,21 +295,12 @@ void ServicePage::BuildContextMenu() {
             [this, mode] { PM_SortAlphaClick(mode); });
   }
 
-  QMenu* go = m_PM_ServiceRight->addMenu("Go to...");
-  go->setObjectName("PM_SerGoTo");
-  const struct {
-    const char* name;
-    const char* caption;
-    PageTab tab;
-  } targets[] = {{"PM_GoFav", "Go to Favorite", PageTab::Favorite},
-                 {"PM_GoProvider", "Go to Provider", PageTab::Provider},
-                 {"PM_GoCas", "Go to CASystem", PageTab::CaSystem},
-                 {"PM_GoTp", "Go to Transponder", PageTab::Transponder},
-                 {"PM_GoAntenna", "Go to Antenna", PageTab::Satellite}};
-  for (const auto& t : targets) {
-    const PageTab tab = t.tab;
-    connect(add(go, t.name, t.caption), &QAction::triggered, this, [this, tab] { emit goToPage(tab); });
-  }
+  AddGoToMenu(m_PM_ServiceRight, "PM_SerGoTo",
+              {{"PM_GoFav", "Go to Favorite", PageTab::Favorite},
+               {"PM_GoProvider", "Go to Provider", PageTab::Provider},
+               {"PM_GoCas", "Go to CASystem", PageTab::CaSystem},
+               {"PM_GoTp", "Go to Transponder", PageTab::Transponder},
+               {"PM_GoAntenna", "Go to Antenna", PageTab::Satellite}});
   m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(m_grid, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { m_PM_ServiceRight->popup(m_grid->viewport()->mapToGlobal(pos)); });

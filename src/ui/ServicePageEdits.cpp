@@ -10,7 +10,6 @@
 
 #include "ui/RecordText.h"
 #include "app/UserDialogs.h"
-#include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "db/TransponderLimits.h"
 #include "ui/DropDownCombo.h"

@@ -6,7 +6,7 @@
 
 #include "ui/RecordText.h"
 #include "app/UserDialogs.h"
-#include "app/window/TSDIAppForm.h"
+#include "app/DocumentState.h"
 #include "db/M_database.h"
 #include "ui/ServiceGridModel.h"
 #include "ui/ServicePage.h"

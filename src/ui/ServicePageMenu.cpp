@@ -6,7 +6,8 @@
 
 #include "ui/RecordText.h"
 #include "app/UserDialogs.h"
-#include "app/window/TSDIAppForm.h"
+#include "app/DocumentState.h"
+#include "ui/WindowActions.h"
 #include "db/M_database.h"
 #include "ui/FormFind.h"
 #include "ui/FormMove.h"

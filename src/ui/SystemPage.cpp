@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "app/UserDialogs.h"
-#include "app/window/TSDIAppForm.h"
+#include "app/DocumentState.h"
 #include "db/M_database.h"
 
 namespace {
@@ -45,7 +45,6 @@ void SelectQuietly(QComboBox* combo, int item) {
 
 }  // namespace
 
-bool SystemPage::Loaded() const { return m_form.Document().databaseLoaded; }
 
 void SystemPage::Modified() { m_form.Document().settingsModified = true; }
 
@@ -112,7 +111,7 @@ void SystemPage::ShowSystemSettings() {
   ShowLanguage(m_CB_TelLang, db.GetTeletextLanguage());
   ShowLanguage(m_CB_SubLang, db.GetSubtitleLanguage());
   for (const SimpleCombo& c : m_simple) SelectQuietly(c.combo, (db.*c.get)() - c.offset);
-  if (db.GetBannerTime() == 0) SelectQuietly(findChild<QComboBox*>("CB_BanDis"), 0);
+  if (db.GetBannerTime() == 0) SelectQuietly(m_CB_BanDis, 0);
   const int standard = db.GetTvStandard();
   SelectQuietly(m_CB_TVSta, standard < 2 ? standard : standard - 2);
   SelectQuietly(m_CB_TVSca, db.GetTvOutput());

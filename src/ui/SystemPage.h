@@ -3,8 +3,8 @@
 // Edits set the window's settings-modified flag, never the data-modified flag.
 #pragma once
 #include <QDateTime>
-#include <QWidget>
 #include <vector>
+#include "ui/PageBase.h"
 
 class m_DataBase;
 class M_system;
@@ -14,14 +14,13 @@ class QGroupBox;
 class QLineEdit;
 class QScrollArea;
 class QTimeEdit;
-class TSDIAppForm;
 
-class SystemPage : public QWidget {
+class SystemPage : public PageBase {
   Q_OBJECT
  public:
   static constexpr int kLanguageCount = 20;
 
-  explicit SystemPage(TSDIAppForm& form);
+  explicit SystemPage(PageHost& form);
 
   // Page code 6 of RefreshCurrentPage: refills the language lists from the record's language
   // mask, then shows every setting.
@@ -70,14 +69,13 @@ class SystemPage : public QWidget {
     int offset;
   };
 
-  bool Loaded() const;
   void Modified();
   void BuildPage();
   QGroupBox* NewPanel(const char* name, const QString& heading);
   QWidget* AddRow(QGroupBox* panel, const char* name, const QString& caption, QWidget* control);
   QComboBox* AddCombo(QGroupBox* panel, const char* name, const QString& caption, const QStringList& items);
   QTimeEdit* AddTime(QGroupBox* panel, const char* name, const QString& caption);
-  void AddSimple(QGroupBox* panel, const char* name, const QString& caption, const QStringList& items,
+  QComboBox* AddSimple(QGroupBox* panel, const char* name, const QString& caption, const QStringList& items,
                  int (M_system::*get)() const, bool (M_system::*set)(int), int offset = 0);
   void SimpleSelect(const SimpleCombo& c, int item);
   void ShowLanguage(QComboBox* combo, int code);
@@ -87,13 +85,12 @@ class SystemPage : public QWidget {
   void StoreAllowEnd();
   QDateTime StoredClock() const;
 
-  TSDIAppForm& m_form;
-  m_DataBase& m_db;
   std::vector<int> m_languageCodes;  // the language list as shown
   std::vector<SimpleCombo> m_simple;
   QScrollArea* m_S_SysMain = nullptr;
   QComboBox *m_CB_MenuLang = nullptr, *m_CB_AudLang = nullptr, *m_CB_EpgLang = nullptr, *m_CB_TelLang = nullptr,
             *m_CB_SubLang = nullptr;
+  QComboBox *m_CB_Panel = nullptr, *m_CB_BanDis = nullptr, *m_CB_SerSwi = nullptr;
   QComboBox *m_CB_TVSca = nullptr, *m_CB_YPbProutput = nullptr, *m_CB_TVSta = nullptr;
   QComboBox *m_CB_AllTime = nullptr, *m_CB_PowOn = nullptr, *m_CB_PowOff = nullptr;
   QComboBox *m_CB_AutUpdate = nullptr, *m_CB_DaylightTime = nullptr, *m_CB_GmtOff = nullptr;

@@ -11,7 +11,6 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-#include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "ui/NumericEntry.h"
 #include "ui/SystemPage.h"
@@ -44,13 +43,9 @@ const QStringList kOffOn = {"OFF", "ON"};
 
 }  // namespace
 
-SystemPage::SystemPage(TSDIAppForm& form)
-    : QWidget(form.PageControl()->widget(TabIndex(PageTab::System))), m_form(form), m_db(form.Database()) {
+SystemPage::SystemPage(PageHost& form)
+    : PageBase(form, PageTab::System) {
   setObjectName("P_System");
-  QWidget* sheet = form.PageControl()->widget(TabIndex(PageTab::System));
-  auto* sheetLayout = new QVBoxLayout(sheet);
-  sheetLayout->setContentsMargins(0, 0, 0, 0);
-  sheetLayout->addWidget(this);
   BuildPage();
 }
 
@@ -91,12 +86,13 @@ QTimeEdit* SystemPage::AddTime(QGroupBox* panel, const char* name, const QString
   return edit;
 }
 
-void SystemPage::AddSimple(QGroupBox* panel, const char* name, const QString& caption, const QStringList& items,
+QComboBox* SystemPage::AddSimple(QGroupBox* panel, const char* name, const QString& caption, const QStringList& items,
                            int (M_system::*get)() const, bool (M_system::*set)(int), int offset) {
   QComboBox* combo = AddCombo(panel, name, caption, items);
   m_simple.push_back({combo, get, set, offset});
   const SimpleCombo c = m_simple.back();
   connect(combo, &QComboBox::activated, this, [this, c](int item) { SimpleSelect(c, item); });
+  return combo;
 }
 
 void SystemPage::BuildPage() {
@@ -208,14 +204,14 @@ void SystemPage::BuildPage() {
   AddSimple(switches, "CB_CAInfo", "Card Info Switch :", kDisableEnable, &M_system::GetCaInfo, &M_system::SetCaInfo);
 
   QGroupBox* misc = NewPanel("P_SysMisc", "Miscellaneous Setting");
-  AddSimple(misc, "CB_Panel", "Panel Show Mode :", {"Channel No", "Time"}, &M_system::GetPanelDisplay,
+  m_CB_Panel = AddSimple(misc, "CB_Panel", "Panel Show Mode :", {"Channel No", "Time"}, &M_system::GetPanelDisplay,
             &M_system::SetPanelDisplay);
   QStringList seconds;
   for (int s = 1; s <= 20; ++s) seconds << QString("%1 sec").arg(s);
-  AddSimple(misc, "CB_BanDis", "Banner Display Teme :", seconds, &M_system::GetBannerTime, &M_system::SetBannerTime, 1);
+  m_CB_BanDis = AddSimple(misc, "CB_BanDis", "Banner Display Teme :", seconds, &M_system::GetBannerTime, &M_system::SetBannerTime, 1);
   AddSimple(misc, "CB_OSDTra", "OSD Transparency :", {"0", "25%", "50%", "75%", "100%"},
             &M_system::GetOsdTransparency, &M_system::SetOsdTransparency);
-  AddSimple(misc, "CB_SerSwi", "Service Switch Mode :", {"Blank", "Fade In / Out", "Unbank"},
+  m_CB_SerSwi = AddSimple(misc, "CB_SerSwi", "Service Switch Mode :", {"Blank", "Fade In / Out", "Unbank"},
             &M_system::GetServiceSwitch, &M_system::SetServiceSwitch);
   AddSimple(misc, "CB_LedBrigh", "Led Brightness", Levels(0, 4), &M_system::GetLedBrightness,
             &M_system::SetLedBrightness);
@@ -234,7 +230,12 @@ void SystemPage::BuildPage() {
   panels->addWidget(misc, 1, 2, Qt::AlignTop);
   panels->setRowStretch(2, 1);
   panels->setColumnStretch(3, 1);
-  for (const char* hidden : {"CB_Panel", "L_CB_Panel", "CB_SerSwi", "L_CB_SerSwi"}) findChild<QWidget*>(hidden)->hide();
+  // Kept hidden with their labels.
+  for (QComboBox* hidden : {m_CB_Panel, m_CB_SerSwi}) {
+    hidden->hide();
+    for (QLabel* label : misc->findChildren<QLabel*>())
+      if (label->buddy() == hidden) label->hide();
+  }
   m_E_Pass->installEventFilter(this);
   m_E_ConPass->installEventFilter(this);
   ConfirmBoxReadOnly();

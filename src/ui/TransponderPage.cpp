@@ -11,7 +11,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
@@ -30,14 +29,9 @@ QString PolarityCaption(int polarity) {
 }
 }  // namespace
 
-TransponderPage::TransponderPage(TSDIAppForm& form)
-    : QWidget(form.PageControl()->widget(TabIndex(PageTab::Transponder))), m_form(form), m_db(form.Database()) {
+TransponderPage::TransponderPage(PageHost& form)
+    : PageBase(form, PageTab::Transponder) {
   setObjectName("P_TransponderPage");
-  QWidget* sheet = form.PageControl()->widget(TabIndex(PageTab::Transponder));
-  auto* sheetLayout = new QVBoxLayout(sheet);
-  sheetLayout->setContentsMargins(0, 0, 0, 0);
-  sheetLayout->addWidget(this);
-
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(1);
@@ -138,11 +132,9 @@ void TransponderPage::BuildEditBars(QWidget* parent) {
   }
 }
 
-bool TransponderPage::Loaded() const { return m_form.Document().databaseLoaded; }
 
 bool TransponderPage::Satellite() const { return m_db.GetViewDelivery() != DELIVERY_TERRESTRIAL; }
 
-void TransponderPage::SetModified() { m_form.Document().dataModified = true; }
 
 void TransponderPage::SyncViewState() {
   m_db.SetViewServiceType(m_form.ServiceType());

@@ -3,10 +3,10 @@
 // edit bar of the selected transponder; its services in `LB_SatTpSer`; the context menu with
 // add, delete, the mark commands, hiding empty transponders and "Go to".
 #pragma once
-#include <QWidget>
 #include <map>
 #include <vector>
 
+#include "ui/PageBase.h"
 #include "ui/PageTabs.h"
 #include "ui/PageGridView.h"
 
@@ -19,12 +19,11 @@ class QListWidget;
 class QMenu;
 class QToolButton;
 class TransponderGridModel;
-class TSDIAppForm;
 
-class TransponderPage : public QWidget, private PageGridHandler {
+class TransponderPage : public PageBase, private PageGridHandler {
   Q_OBJECT
  public:
-  explicit TransponderPage(TSDIAppForm& form);
+  explicit TransponderPage(PageHost& form);
   ~TransponderPage() override;
 
   // ---- Page operations --------------------------------------------------------------------
@@ -69,9 +68,6 @@ class TransponderPage : public QWidget, private PageGridHandler {
   void XSG_TpMouseUp() { GridMouseUp(*m_grid); }
   void XSG_TpDblClick() { GridDblClick(*m_grid); }
 
- signals:
-  void goToPage(PageTab tab);
-
  private:
   void BuildEditBars(QWidget* parent);
   void BuildContextMenu();
@@ -88,9 +84,7 @@ class TransponderPage : public QWidget, private PageGridHandler {
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  bool Loaded() const;
   bool Satellite() const;
-  void SetModified();
   void SyncViewState();
   void SelectTransponderAtRow();  // the transponder at the grid row becomes selected
   void ShowAfterEdit();           // RefreshTransponderRows and ShowSelectedTransponder
@@ -99,8 +93,6 @@ class TransponderPage : public QWidget, private PageGridHandler {
   void SetHideCaption(bool hiding);
   void RepaintGrid();
 
-  TSDIAppForm& m_form;
-  m_DataBase& m_db;
   int m_lastColumn = -1;
   int m_lastRow = -1;
   QLineEdit* m_typing = nullptr;  // the edit whose key release is being handled

@@ -9,7 +9,6 @@
 
 #include "ui/RecordText.h"
 #include "app/UserDialogs.h"
-#include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "db/TransponderLimits.h"
 #include "ui/NumericEntry.h"
@@ -67,21 +66,12 @@ void TransponderPage::BuildContextMenu() {
   }
   m_PM_SatTpHide = add(m_PM_SatTpRight, "PM_SatTpHide", "Hide all empty transponders");
   connect(m_PM_SatTpHide, &QAction::triggered, this, &TransponderPage::PM_SatTpHideClick);
-  QMenu* go = m_PM_SatTpRight->addMenu("Go to...");
-  go->setObjectName("PM_SatTpGoTo");
-  const struct {
-    const char* name;
-    const char* caption;
-    PageTab tab;
-  } targets[] = {{"PM_TpGoService", "Go to Service", PageTab::Service},
-                 {"PM_TpGoFav", "Go to Favorite", PageTab::Favorite},
-                 {"PM_TpGoProvider", "Go to Provider", PageTab::Provider},
-                 {"PM_TpGoCas", "Go to CASystem", PageTab::CaSystem},
-                 {"PM_TpGoAntenna", "Go to Antenna", PageTab::Satellite}};
-  for (const auto& t : targets) {
-    const PageTab tab = t.tab;
-    connect(add(go, t.name, t.caption), &QAction::triggered, this, [this, tab] { emit goToPage(tab); });
-  }
+  AddGoToMenu(m_PM_SatTpRight, "PM_SatTpGoTo",
+              {{"PM_TpGoService", "Go to Service", PageTab::Service},
+               {"PM_TpGoFav", "Go to Favorite", PageTab::Favorite},
+               {"PM_TpGoProvider", "Go to Provider", PageTab::Provider},
+               {"PM_TpGoCas", "Go to CASystem", PageTab::CaSystem},
+               {"PM_TpGoAntenna", "Go to Antenna", PageTab::Satellite}});
   m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(m_grid, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { m_PM_SatTpRight->popup(m_grid->viewport()->mapToGlobal(pos)); });

@@ -2,7 +2,6 @@
 // range in the "TP.NO" column, and reordering by drag and drop.
 #include <QHeaderView>
 
-#include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "ui/TransponderGridModel.h"
 #include "ui/TransponderPage.h"

@@ -45,7 +45,7 @@ public:
   void SelectPageRow(int row) override { selectedRow = row; }
   void PreparePage() override { ++prepared; }
   void EnterDocumentState() override { ++entered; }
-  void ShowOptionsDialog() override {}
+  bool ShowOptionsDialog() override { return true; }
 
   std::unique_ptr<m_DataBase> db = std::make_unique<m_DataBase>();
   DocumentState doc;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -21,6 +22,7 @@
 #include "app/RecentFiles.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsLocation.h"
+#include "app/window/ListToolCommands.h"
 #include "app/window/QtUserDialogs.h"
 #include "app/window/TFormOptions.h"
 #include "app/window/TFormSelectSat.h"
@@ -116,6 +118,9 @@ void TSDIAppForm::ListSwitchedControls() {
   };
   m_SwitchedControls.assign(std::begin(actions), std::end(actions));
   for (QAction* item : m_PageItems) m_SwitchedControls.push_back({item, nullptr, true, true});
+  const ListToolCommands::Actions& tools = m_ListTools->GetActions();
+  for (QAction* item : {tools.applyOrder, tools.findDuplicates, tools.exportList, tools.printList, tools.compare})
+    m_SwitchedControls.push_back({item, nullptr, true, true});
 }
 
 void TSDIAppForm::ResetEditor() {
@@ -165,6 +170,11 @@ void TSDIAppForm::EnterDocumentState() {
   }
 }
 
+void TSDIAppForm::ShowStartImage() {
+  m_P_Main->hide();
+  m_Image_Main->show();
+}
+
 int TSDIAppForm::CheckPageBeforeLeaving(int* row) {
   if (row) *row = 0;
   return checkPageHook ? checkPageHook(row) : 0;
@@ -199,6 +209,18 @@ void TSDIAppForm::PC_MainChange(int index) {
   }
   PreparePage();
 }
+
+void TSDIAppForm::GoTo(PageTab tab) {
+  const int index = TabIndex(tab);
+  if (!m_Doc.databaseLoaded || !m_PC_Main->isTabVisible(index)) return;
+  if (m_PC_Main->currentIndex() == index) {
+    PC_MainChange(index);
+    return;
+  }
+  m_PC_Main->setCurrentIndex(index);  // the window enters the page
+}
+
+void TSDIAppForm::ShowStatus(const QString& text) { statusBar()->showMessage(text); }
 
 void TSDIAppForm::Menu_FileClick() {
   if (m_Doc.databaseLoaded) {
@@ -261,9 +283,15 @@ void TSDIAppForm::TB_UploadClick() {
 
 void TSDIAppForm::TB_OptionsClick() { ShowOptionsDialog(); }
 
-void TSDIAppForm::ShowOptionsDialog() {
-  m_FormOptions->exec();
+bool TSDIAppForm::ShowOptionsDialog() {
+  const bool ok = m_FormOptions->exec() == QDialog::Accepted;
   m_FormOptions->hide();
+  return ok;
+}
+
+void TSDIAppForm::ShowToolPanels(bool satcoDx, bool optimize) {
+  m_ToolBarSatcoDx->setVisible(satcoDx);
+  m_ToolBarOptimize->setVisible(optimize);
 }
 
 void TSDIAppForm::SB_TVClick() {

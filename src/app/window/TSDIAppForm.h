@@ -12,6 +12,7 @@
 #include "app/DocumentController.h"
 #include "app/OptionValues.h"
 #include "app/RecentFiles.h"
+#include "ui/PageHost.h"
 #include "ui/PageTabs.h"
 #include "ui/WindowActions.h"
 
@@ -26,8 +27,9 @@ class SettingsFile;
 class TFormOptions;
 class TFormSelectSat;
 class TtUsesForm;
+class ListToolCommands;
 
-class TSDIAppForm : public QMainWindow, public DocumentHost {
+class TSDIAppForm : public QMainWindow, public DocumentHost, public PageHost {
   Q_OBJECT
 public:
   // `programFolder` holds the settings file (see SettingsLocation.h); the working files go to a
@@ -47,7 +49,8 @@ public:
   void SelectPageRow(int row) override;
   void PreparePage() override;
   void EnterDocumentState() override;
-  void ShowOptionsDialog() override;
+  void ShowStartImage() override;
+  bool ShowOptionsDialog() override;
 
   // Wiring of the later layers.
   void SetDocumentController(std::unique_ptr<DocumentController> controller);
@@ -58,22 +61,32 @@ public:
   std::function<int(int* row)> checkPageHook;
   std::function<void(int row)> selectRowHook;
 
-  PageCode CurrentPageCode() const { return m_PageCode; }
-  bool HdView() const { return m_HdView; }
+  // PageHost
+  PageCode CurrentPageCode() const override { return m_PageCode; }
+  bool HdView() const override { return m_HdView; }
   // The Service page's HD channel switch turns the HD view on and off.
-  void SetHdView(bool on) { m_HdView = on; }
-  int ServiceType() const { return m_ServiceType; }
-  int DeliveryKind() const { return m_Delivery; }
-  int SortMode() const { return m_SortMode; }
-  void SetSortMode(int mode) { m_SortMode = mode; }
-  bool LanguageServiceMode() const { return m_LanguageServiceMode; }
-  void SetLanguageServiceMode(bool on) { m_LanguageServiceMode = on; }
-  QTabWidget* PageControl() const { return m_PC_Main; }
+  void SetHdView(bool on) override { m_HdView = on; }
+  int ServiceType() const override { return m_ServiceType; }
+  int DeliveryKind() const override { return m_Delivery; }
+  int SortMode() const override { return m_SortMode; }
+  void SetSortMode(int mode) override { m_SortMode = mode; }
+  bool LanguageServiceMode() const override { return m_LanguageServiceMode; }
+  void SetLanguageServiceMode(bool on) override { m_LanguageServiceMode = on; }
+  QTabWidget* PageControl() const override { return m_PC_Main; }
   // The service commands of the tool bar and the menus, which the Service page drives.
-  const WindowActions& Actions() const { return m_Actions; }
+  const WindowActions& Actions() const override { return m_Actions; }
+  void GoTo(PageTab tab) override;
+  void ShowStatus(const QString& text) override;
+  QWidget* DialogParent() override { return this; }
   TFormOptions* OptionsForm() const { return m_FormOptions; }
   TFormSelectSat* SelectSatForm() const { return m_FormSelectSat; }
   TtUsesForm* BusyForm() const { return m_tUsesForm; }
+  // The list tools of the Edit menu.
+  ListToolCommands& ListTools() const { return *m_ListTools; }
+
+  // Shows or hides the tool-bar panels P_SatCoDX and P_Optimize (hidden unless the build switches
+  // them on, see BuildSwitches.h).
+  void ShowToolPanels(bool satcoDx, bool optimize);
 
   // Opens `path` as the start-up document (command line).
   void OpenAtStartup(const std::string& path);
@@ -82,7 +95,7 @@ public slots:
   void Menu_FileClick();
   void Menu_EditClick();
   void Menu_ViewClick();
-  void PC_MainChange(int index);
+  void PC_MainChange(int index) override;
   void SB_LatestFileClick(int tag);
   void TB_OpenClick();
   void TB_UploadClick();
@@ -171,6 +184,7 @@ private:
   TFormOptions* m_FormOptions = nullptr;
   TFormSelectSat* m_FormSelectSat = nullptr;
   TtUsesForm* m_tUsesForm = nullptr;
+  ListToolCommands* m_ListTools = nullptr;
 };
 
 // Sets the application title; call once after creating the QApplication.

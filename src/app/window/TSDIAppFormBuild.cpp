@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/window/ListToolCommands.h"
 #include "app/window/TSDIAppForm.h"
 #include "ui/IconSet.h"
 
@@ -90,6 +91,9 @@ void TSDIAppForm::BuildMenus() {
                      {"Menu_SelectTp", "Select Transponder"}, {"Menu_SelectAnt", "Select Antenna"}};
   for (size_t i = 0; i < m_Actions.select.size(); ++i)
     m_Actions.select[i] = AddAction(select, selectItems[i].name, selectItems[i].caption);
+  edit->addSeparator();
+  m_ListTools = new ListToolCommands(*this, this);
+  m_ListTools->AddToMenu(edit);
   edit->addSeparator();
   connect(AddAction(edit, "Menu_Options", "Options"), &QAction::triggered, this,
           &TSDIAppForm::TB_OptionsClick);

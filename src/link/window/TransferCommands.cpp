@@ -25,14 +25,6 @@ bool Exists(const std::string& path) {
 
 QWidget* MainWindowOf(DocumentHost& host) { return dynamic_cast<QWidget*>(&host); }
 
-// During an upload the main window shows its start image instead of the pages.
-void ShowStartImage(DocumentHost& host) {
-  QWidget* main = MainWindowOf(host);
-  if (!main) return;
-  if (auto* pages = main->findChild<QWidget*>("P_Main")) pages->hide();
-  if (auto* image = main->findChild<QWidget*>("Image_Main")) image->show();
-}
-
 // Every wait of a transfer lets the windows run, which is how Cancel reaches the channel.
 rlink::LinkPacer WindowPacer() {
   rlink::LinkPacer pacer;
@@ -138,7 +130,7 @@ void TransferCommands::PM_UpgDataClick(DocumentHost& host, bool defaultData) {
   db.SetFileKind(kind);
   db.SetDefaultFlag(defaultData ? 1 : 0);
   Begin(host, rlink::UploadCaptionNumber(kind));
-  ShowStartImage(host);
+  host.ShowStartImage();  // during an upload the window shows its start image, not the pages
 
   const rlink::LinkPacer pacer = WindowPacer();
   rlink::LinkSession session{m_Channel, pacer, *m_Form, [this, &host] { return OpenComPort(host); }};
