@@ -60,6 +60,7 @@ FormFind::FormFind(m_DataBase& db, QWidget* parent)
   close->setObjectName("SB_Close");
   find->setAutoDefault(false);
   close->setAutoDefault(false);
+  find->setDefault(true);  // Enter finds, Escape cancels
   row->addWidget(find);
   row->addWidget(close);
   layout->addWidget(group);

@@ -259,6 +259,9 @@ void ServicePage::BuildContextMenu() {
   m_PM_SerDelete = add(m_PM_ServiceRight, "PM_SerDeleteService", "Delete Service");
   connect(m_PM_SerAdd, &QAction::triggered, this, &ServicePage::PM_SerAddServiceClick);
   connect(m_PM_SerDelete, &QAction::triggered, this, &ServicePage::PM_SerDeleteServiceClick);
+  m_PM_SerDelete->setShortcut(QKeySequence(Qt::Key_Delete));
+  m_PM_SerDelete->setShortcutContext(Qt::WidgetShortcut);
+  m_grid->addAction(m_PM_SerDelete);  // Del works while the grid has the focus
   // Cut and Paste are the window's actions, shared with the Edit menu's enabling rules.
   QAction* cut = m_form.findChild<QAction*>("PM_SerCut");
   QAction* paste = m_form.findChild<QAction*>("PM_SerPaste");

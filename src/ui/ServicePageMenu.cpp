@@ -24,6 +24,9 @@ void ServicePage::ConnectWindowCommands() {
   connect(button("TB_Paste"), &QToolButton::clicked, this, &ServicePage::PM_SerPasteClick);
   connect(action("Menu_SerPaste"), &QAction::triggered, this, &ServicePage::PM_SerPasteClick);
   connect(action("PM_SerPaste"), &QAction::triggered, this, &ServicePage::PM_SerPasteClick);
+  // Their keys, Ctrl+X and Ctrl+V, move services while the grid has the focus.
+  m_grid->addAction(action("Menu_SerCut"));
+  m_grid->addAction(action("Menu_SerPaste"));
   const char* const selectItems[] = {"Menu_SelectAll", "Menu_UnselectAll", "Menu_SelectOthers",
                                      "Menu_SelectPro", "Menu_SelectTp",    "Menu_SelectAnt"};
   for (int c = 0; c < 6; ++c)

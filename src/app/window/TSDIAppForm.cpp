@@ -61,6 +61,7 @@ TSDIAppForm::TSDIAppForm(const std::string& programFolder, QWidget* parent)
   BuildMenus();
   BuildToolBar();
   BuildCentralArea();
+  BuildKeys();
   // The size the window returns to from maximised, and what it has where nothing maximises it.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QSize room = screen->availableGeometry().size();

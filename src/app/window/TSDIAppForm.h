@@ -101,6 +101,7 @@ private:
   void BuildMenus();
   void BuildToolBar();
   void BuildCentralArea();
+  void BuildKeys();
   void FillOpenDropDown();
   void ShowReopenItems();
   void SetDisabledByReset();
