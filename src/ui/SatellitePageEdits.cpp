@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QStyle>
 #include <QToolButton>
+#include <utility>
 
 #include "ui/RecordText.h"
 #include "app/UserDialogs.h"
@@ -131,6 +132,11 @@ void SatellitePage::BuildToolBar(QWidget* parent) {
     });
   }
   EndBar(bar);
+  const std::pair<QWidget*, const char*> labels[] = {
+      {m_E_AntName, "Name"}, {m_E_SatLong, "Long."}, {m_SB_AntType, "LNB"}, {m_CB_AntFreq, "MHz"},
+      {m_SB_22K, "22K"},     {m_SB_12V, "12V"},      {m_SB_Power, "Power"}, {m_SB_DiSEqC, "DiSEqC"},
+      {m_SB_Motor, "Motor"}};
+  for (const auto& [field, text] : labels) LabelField(field, text);
 }
 
 void SatellitePage::BuildAutoScanBar(QWidget* parent) {
@@ -156,6 +162,10 @@ void SatellitePage::BuildAutoScanBar(QWidget* parent) {
   m_TB_AntTpNext->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
   connect(m_TB_AntTpNext, &QToolButton::clicked, this, &SatellitePage::TB_AntTpNextClick);
   EndBar(bar);
+  // This row is one of the satellite's three auto-scan transponders, and says so.
+  LabelField(m_E_AntAutoTpFreq, "Auto-scan transponder:   Freq MHz");
+  LabelField(m_E_AntAutoTpSym, "Sym kS/s");
+  LabelField(m_SB_AntPol, "Pol");
 }
 
 void SatellitePage::BuildContextMenu() {

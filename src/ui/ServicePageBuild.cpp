@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/UserDialogs.h"
 #include "app/window/TSDIAppForm.h"
@@ -17,6 +18,7 @@
 #include "ui/FormFind.h"
 #include "ui/FormMove.h"
 #include "ui/NumericEntry.h"
+#include "ui/PageBars.h"
 #include "ui/ServiceGridDelegate.h"
 #include "ui/ServiceGridModel.h"
 #include "ui/ServicePage.h"
@@ -200,6 +202,15 @@ void ServicePage::BuildEditBar(QWidget* parent) {
   connect(m_CB_SerTpMod, qOverload<int>(&QComboBox::activated), this, &ServicePage::CB_SerTpModSelect);
   connect(m_CB_TerTpBW, qOverload<int>(&QComboBox::activated), this, &ServicePage::CB_TerTpBWSelect);
   m_P_TerTp_sev->hide();
+
+  const std::pair<QWidget*, const char*> labels[] = {
+      {m_E_SerName, "Name"},       {m_E_Pmt, "PMT"},           {m_E_Vid, "Video"},
+      {m_E_Aud, "Audio"},          {m_E_PCR, "PCR"},           {m_E_SID, "SID"},
+      {m_CB_SerPro, "Provider"},   {m_CB_TerTpDetail, "TP"},   {m_CB_TerTpBW, "BW"},
+      {m_E_TerTpFre_Sev, "Freq kHz"}, {m_E_TerTpChNo_Sev, "Ch"}, {m_CB_SerTp, "TP"},
+      {m_CB_SerTpFEC, "FEC"},      {m_E_SerTpFre, "Freq MHz"}, {m_CB_SerTpPol, "Pol"},
+      {m_E_SerTpSys, "Sym kS/s"},  {m_CB_SerTpMod, "Mod"}};
+  for (const auto& [field, text] : labels) pagebars::LabelField(field, text);
 }
 
 void ServicePage::BuildFavoriteBar(QWidget* parent) {
