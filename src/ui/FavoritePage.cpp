@@ -18,6 +18,7 @@
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "files/PartitionMaps.h"
+#include "ui/HeadFit.h"
 
 namespace {
 const char kListCaption[] = "      Service    List";
@@ -124,6 +125,7 @@ FavoriteGridView* FavoritePage::MakeGrid(const char* name, int tag, const QStrin
   grid->setItemDelegate(new FavoriteGridDelegate(m_db, grid));
   grid->horizontalHeader()->resizeSection(0, 40);
   grid->horizontalHeader()->resizeSection(1, 330);
+  FitHeadCaptions(grid);
   return grid;
 }
 

@@ -13,6 +13,7 @@
 
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
+#include "ui/HeadFit.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
 #include "ui/PageGridDelegate.h"
@@ -70,6 +71,7 @@ SatellitePage::SatellitePage(TSDIAppForm& form)
   m_grid->setItemDelegate(m_delegate);
   for (int c = 0; c < SatelliteGridModel::kColumns; ++c)
     m_grid->setColumnWidth(c, SatelliteGridModel::ColumnWidth(c));
+  FitHeadCaptions(m_grid);
   panelLayout->addWidget(m_grid);
   body->addWidget(panel);
   m_LB_AntennaSer = new QListWidget(this);

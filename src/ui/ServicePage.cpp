@@ -16,6 +16,7 @@
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "ui/DropDownCombo.h"
+#include "ui/HeadFit.h"
 #include "ui/ServiceGridModel.h"
 
 namespace {
@@ -109,6 +110,7 @@ void ServicePage::ApplyLayout() {
       if (kWidths[c] >= 0) m_grid->setColumnWidth(c, kWidths[c]);
     }
     head->show();
+    FitHeadCaptions(m_grid);
   } else {
     for (int c = 0; c < ServiceGridModel::kFavoriteColumns; ++c) {
       m_grid->setColumnHidden(c, false);

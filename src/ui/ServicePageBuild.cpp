@@ -351,5 +351,6 @@ void ServicePage::BuildHdPage() {
   m_LB_Hd->setWrapping(true);  // the list runs in columns
   m_LB_Hd->setResizeMode(QListView::Adjust);
   m_LB_Hd->setUniformItemSizes(true);
+  m_LB_Hd->viewport()->installEventFilter(this);  // four columns across its width
   layout->addWidget(m_LB_Hd, 1);
 }

@@ -14,6 +14,7 @@
 
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
+#include "ui/HeadFit.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
 #include "ui/PageGridDelegate.h"
@@ -202,6 +203,7 @@ void TransponderPage::FillTransponderGrid() {
   m_model->Fill(terrestrial);
   for (int c = 0; c < m_model->columnCount(); ++c)
     m_grid->setColumnWidth(c, TransponderGridModel::ColumnWidth(terrestrial, c));
+  FitHeadCaptions(m_grid);
   m_P_TP->setFixedWidth(terrestrial ? 450 : 570);
   SetGridRow(keep);
 }

@@ -1,11 +1,17 @@
-// What the user reads in the window at its default font: a label beside every edit-bar field.
+// What the user reads in the window at its default font: a label beside every edit-bar field,
+// column heads that are not cut, and the HD list's names across its width.
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include "PageFixture.h"
+#include "ui/FormFind.h"
 
 namespace {
 // The fields of an edit bar: its edits and combo boxes (not the edit inside an editable combo).
@@ -73,6 +79,58 @@ class TestReadability : public QObject {
                 {"SB_AntType", "SB_22K", "SB_12V", "SB_Power", "SB_DiSEqC", "SB_Motor", "SB_AntPol"});
     QVERIFY(LabelOf(f.Find<QLineEdit>("E_AntAutoTpFreq"))->text().startsWith("Auto-scan transponder"));
     QCOMPARE(f.Find<QLineEdit>("E_AntAutoTpFreq")->toolTip(), QString("Auto Scan Transponder Frequency"));
+  }
+
+  // Every shown head caption fits its column at the window's default font: its text, painted
+  // bold, plus the style's margins on both sides.
+  void columnHeadsAreNotCut() {
+    QStringList checked;
+    auto check = [&](QTableView* grid) {
+      QHeaderView* head = grid->horizontalHeader();
+      QAbstractItemModel* model = grid->model();
+      const int margin = head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head);
+      for (int c = 0; c < model->columnCount(); ++c) {
+        const QString caption = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (head->isSectionHidden(c) || head->sectionSize(c) <= 0 || caption.trimmed().isEmpty()) continue;
+        const QVariant font = model->headerData(c, Qt::Horizontal, Qt::FontRole);
+        QFont painted = font.isValid() ? font.value<QFont>() : head->font();
+        painted.setBold(true);
+        const int needed = QFontMetrics(painted).horizontalAdvance(caption) + 2 * margin;
+        QVERIFY2(needed <= head->sectionSize(c), qPrintable(QString("%1 \"%2\": %3 > %4")
+                                                                .arg(grid->objectName(), caption)
+                                                                .arg(needed)
+                                                                .arg(head->sectionSize(c))));
+        checked << caption.trimmed();
+      }
+    };
+    for (int tab : {0, 1, 5, 6}) {
+      f.frame->GoTo(tab);
+      for (QTableView* grid : f.form->PageControl()->widget(tab)->findChildren<QTableView*>())
+        if (grid->isVisible()) check(grid);
+    }
+    check(f.page->FindForm()->findChild<QTableView*>("XSG_FindSer"));
+    for (const char* caption :
+         {"ProNo", "Name", "Transponder", "Index", "Antenna.Name", "TP.NO", "Service    List"})
+      QVERIFY2(checked.contains(caption), caption);
+  }
+
+  // The HD list runs in four columns that share its width; a name narrower than a quarter of the
+  // list is shown whole.
+  void hdNamesUseTheWidthTheyHave() {
+    f.frame->GoTo(2);
+    auto* list = f.Find<QListWidget>("LB_Hd");
+    QVERIFY(list->count() > 1);
+    const int quarter = list->viewport()->width() / 4;
+    QCOMPARE(list->gridSize().width(), quarter);
+    const QFontMetrics metrics(list->font());
+    int fitting = 0;
+    for (int i = 0; i < list->count(); ++i) {
+      const int needed = metrics.horizontalAdvance(list->item(i)->text());
+      if (needed + 12 > quarter) continue;
+      ++fitting;
+      QVERIFY2(list->visualItemRect(list->item(i)).width() >= needed, qPrintable(list->item(i)->text()));
+    }
+    QVERIFY(fitting > 1);
   }
 };
 
