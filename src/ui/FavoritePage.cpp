@@ -23,6 +23,11 @@
 namespace {
 const char kListCaption[] = "      Service    List";
 
+QString DragHint(bool languageMode) {
+  return languageMode ? QStringLiteral("Use Drag&Drop to set the language.")
+                      : QStringLiteral("Use Drag&Drop to set the favorite.");
+}
+
 QString NextPageCaption(int page) {
   if (page == 8) return QStringLiteral("Previous Page (8/8)");
   return QStringLiteral("Next Page (%1/8)").arg(page);
@@ -95,6 +100,16 @@ FavoritePage::FavoritePage(TSDIAppForm& form)
   rightLayout->addLayout(groups, 1);
   layout->addWidget(right, 1);
   BuildContextMenu();
+  // The drag-and-drop hint belongs to this page: it goes when another page is shown or the
+  // document is closed (a hint the user has since replaced is left alone).
+  auto clearHint = [this] {
+    const QString hint = m_form.statusBar()->currentMessage();
+    if (hint == DragHint(false) || hint == DragHint(true)) m_form.statusBar()->clearMessage();
+  };
+  connect(form.PageControl(), &QTabWidget::currentChanged, this, [clearHint](int tab) {
+    if (tab != kFavoriteTab) clearHint();
+  });
+  connect(&form, &TSDIAppForm::editorReset, this, clearHint);
 }
 
 void FavoritePage::BuildContextMenu() {
@@ -181,8 +196,7 @@ void FavoritePage::RefreshFavoritePage() {
   FillFavoriteGroups();
   m_XSG_FavSer->SetRow(1);
   if (language) m_currentLanguageGroup = 0;
-  m_form.statusBar()->showMessage(language ? "Use Drag&Drop to set the language."
-                                           : "Use Drag&Drop to set the favorite.");
+  m_form.statusBar()->showMessage(DragHint(language));
 }
 
 void FavoritePage::FillFavoriteServiceList() {

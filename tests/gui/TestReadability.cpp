@@ -1,10 +1,12 @@
 // What the user reads in the window at its default font: a label beside every edit-bar field,
-// column heads that are not cut, and the HD list's names across its width.
+// column heads that are not cut, the HD list's names across its width, and a page's status-bar
+// hint that goes with the page.
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -131,6 +133,21 @@ class TestReadability : public QObject {
       QVERIFY2(list->visualItemRect(list->item(i)).width() >= needed, qPrintable(list->item(i)->text()));
     }
     QVERIFY(fitting > 1);
+  }
+
+  void favoriteHintLeavesWithThePage() {
+    QStatusBar* bar = f.form->statusBar();
+    for (int other : {0, 5, 7}) {
+      f.frame->GoTo(1);
+      QCOMPARE(bar->currentMessage(), QString("Use Drag&Drop to set the favorite."));
+      f.frame->GoTo(other);
+      QVERIFY2(bar->currentMessage().isEmpty(), qPrintable(QString::number(other)));
+    }
+    // Opening another file leaves no hint of the old page behind either.
+    f.frame->GoTo(1);
+    f.dialogs->paths.push_back(f.demo);
+    f.form->findChild<QAction*>("Menu_OpenData")->trigger();
+    QVERIFY(bar->currentMessage().isEmpty());
   }
 };
 
