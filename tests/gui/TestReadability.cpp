@@ -71,12 +71,12 @@ class TestReadability : public QObject {
     QVERIFY(f.Find<QWidget>("E_TerTpFre_Sev")->isVisible());
     CheckLabels({"TB_Service1", "TB_Service1_Row2"}, {});
     // Transponder page, both deliveries.
-    f.frame->GoTo(5);
+    f.frame->GoTo(PageTab::Transponder);
     CheckLabels({"TB_TerTp"}, {"SB_TerTpBW"});
     f.Find<QToolButton>("SB_Sat")->click();
     CheckLabels({"TB_SatTp"}, {"TB_TpAnt", "SB_TpFEC", "SB_TpPol"});
     // Satellite page: the dish settings, and the row of the auto-scan transponder says what it is.
-    f.frame->GoTo(6);
+    f.frame->GoTo(PageTab::Satellite);
     CheckLabels({"TB_Antenna", "TB_AntTp"},
                 {"SB_AntType", "SB_22K", "SB_12V", "SB_Power", "SB_DiSEqC", "SB_Motor", "SB_AntPol"});
     QVERIFY(LabelOf(f.Find<QLineEdit>("E_AntAutoTpFreq"))->text().startsWith("Auto-scan transponder"));
@@ -105,9 +105,9 @@ class TestReadability : public QObject {
         checked << caption.trimmed();
       }
     };
-    for (int tab : {0, 1, 5, 6}) {
+    for (PageTab tab : {PageTab::Service, PageTab::Favorite, PageTab::Transponder, PageTab::Satellite}) {
       f.frame->GoTo(tab);
-      for (QTableView* grid : f.form->PageControl()->widget(tab)->findChildren<QTableView*>())
+      for (QTableView* grid : f.form->PageControl()->widget(TabIndex(tab))->findChildren<QTableView*>())
         if (grid->isVisible()) check(grid);
     }
     check(f.page->FindForm()->findChild<QTableView*>("XSG_FindSer"));
@@ -119,7 +119,7 @@ class TestReadability : public QObject {
   // The HD list runs in four columns that share its width; a name narrower than a quarter of the
   // list is shown whole.
   void hdNamesUseTheWidthTheyHave() {
-    f.frame->GoTo(2);
+    f.frame->GoTo(PageTab::Hd);
     auto* list = f.Find<QListWidget>("LB_Hd");
     QVERIFY(list->count() > 1);
     const int quarter = list->viewport()->width() / 4;
@@ -137,14 +137,14 @@ class TestReadability : public QObject {
 
   void favoriteHintLeavesWithThePage() {
     QStatusBar* bar = f.form->statusBar();
-    for (int other : {0, 5, 7}) {
-      f.frame->GoTo(1);
+    for (PageTab other : {PageTab::Service, PageTab::Transponder, PageTab::System}) {
+      f.frame->GoTo(PageTab::Favorite);
       QCOMPARE(bar->currentMessage(), QString("Use Drag&Drop to set the favorite."));
       f.frame->GoTo(other);
-      QVERIFY2(bar->currentMessage().isEmpty(), qPrintable(QString::number(other)));
+      QVERIFY2(bar->currentMessage().isEmpty(), qPrintable(QString::number(TabIndex(other))));
     }
     // Opening another file leaves no hint of the old page behind either.
-    f.frame->GoTo(1);
+    f.frame->GoTo(PageTab::Favorite);
     f.dialogs->paths.push_back(f.demo);
     f.form->findChild<QAction*>("Menu_OpenData")->trigger();
     QVERIFY(bar->currentMessage().isEmpty());

@@ -16,62 +16,56 @@ void ShowKeyOnly(QAction* item, const QKeySequence& key) {
   item->setShortcutContext(Qt::WidgetShortcut);  // the item is added to no widget but its menu
 }
 
-QString WithKey(const QString& toolTip, const QKeySequence& key) {
-  return QString("%1 (%2)").arg(toolTip, key.toString(QKeySequence::NativeText));
+void AddKeyToToolTip(QToolButton* button, const QKeySequence& key) {
+  button->setToolTip(QString("%1 (%2)").arg(button->toolTip(), key.toString(QKeySequence::NativeText)));
 }
 }  // namespace
 
 void TSDIAppForm::BuildKeys() {
   const struct {
-    const char* action;
-    const char* button;  // the tool button of the same command, or none
+    QAction* item;
+    QToolButton* button;  // the tool button of the same command
     const char* key;
     Qt::ShortcutContext context;
   } keys[] = {
-      {"Menu_OpenData", "TB_Open", "Ctrl+O", Qt::WindowShortcut},
-      {"Menu_Search", "TB_Find", "Ctrl+F", Qt::WindowShortcut},
-      {"Menu_Exit", "TB_Exit", "Ctrl+Q", Qt::WindowShortcut},
+      {m_Menu_OpenData, m_TB_Open, "Ctrl+O", Qt::WindowShortcut},
+      {m_Actions.find.menuItem, m_Actions.find.button, "Ctrl+F", Qt::WindowShortcut},
+      {m_Menu_Exit, m_TB_Exit, "Ctrl+Q", Qt::WindowShortcut},
       // Cut and Paste move services only while the service grid has the focus (the Service page
       // adds them to its grid); text fields keep their own Ctrl+X and Ctrl+V.
-      {"Menu_SerCut", "TB_Cut", "Ctrl+X", Qt::WidgetWithChildrenShortcut},
-      {"Menu_SerPaste", "TB_Paste", "Ctrl+V", Qt::WidgetWithChildrenShortcut},
+      {m_Actions.cut.menuItem, m_Actions.cut.button, "Ctrl+X", Qt::WidgetWithChildrenShortcut},
+      {m_Actions.paste.menuItem, m_Actions.paste.button, "Ctrl+V", Qt::WidgetWithChildrenShortcut},
   };
   for (const auto& k : keys) {
-    QAction* item = ActionNamed(k.action);
-    item->setShortcut(QKeySequence(k.key));
-    item->setShortcutContext(k.context);
-    if (k.button) {
-      QToolButton* b = findChild<QToolButton*>(k.button);
-      b->setToolTip(WithKey(b->toolTip(), item->shortcut()));
-    }
+    k.item->setShortcut(QKeySequence(k.key));
+    k.item->setShortcutContext(k.context);
+    AddKeyToToolTip(k.button, k.item->shortcut());
   }
   // The context menu of the service grid shows the keys of its Cut and Paste items as well.
-  ShowKeyOnly(ActionNamed("PM_SerCut"), QKeySequence("Ctrl+X"));
-  ShowKeyOnly(ActionNamed("PM_SerPaste"), QKeySequence("Ctrl+V"));
+  ShowKeyOnly(m_Actions.cut.popupItem, QKeySequence("Ctrl+X"));
+  ShowKeyOnly(m_Actions.paste.popupItem, QKeySequence("Ctrl+V"));
 
   // Save: "&Save" is enabled only while the File menu is open, so the key has an action of its
   // own that saves whenever the tool button could.
   const QKeySequence saveKey("Ctrl+S");
-  ShowKeyOnly(ActionNamed("Menu_Save"), saveKey);
-  QToolButton* save = findChild<QToolButton*>("TB_Save");
-  save->setToolTip(WithKey(save->toolTip(), saveKey));
+  ShowKeyOnly(m_Menu_Save, saveKey);
+  AddKeyToToolTip(m_TB_Save, saveKey);
   auto* saveByKey = new QAction(this);
   saveByKey->setObjectName("Key_Save");
   saveByKey->setShortcut(saveKey);
   addAction(saveByKey);
-  connect(saveByKey, &QAction::triggered, this, [save] {
-    if (save->isEnabled()) save->click();
+  connect(saveByKey, &QAction::triggered, this, [this] {
+    if (m_TB_Save->isEnabled()) m_TB_Save->click();
   });
 
-  // Ctrl+1 ... Ctrl+8: the pages in tab order. The View menu's page items carry their keys; the
-  // HD page, which has no item, gets an action of its own. Each tab names its key in its tip.
-  const char* const pageItems[] = {"Menu_Service",  "Menu_Favorite",    nullptr,        "Menu_Provider",
-                                   "Menu_CASystem", "Menu_Transponder", "Menu_Antenna", "Menu_System"};
-  for (int tab = 0; tab < 8; ++tab) {
+  // Ctrl+1 ... Ctrl+8: the pages in tab order. The View menu's page items (every page but HD)
+  // carry their keys; the HD page gets an action of its own. Each tab names its key in its tip.
+  size_t item = 0;
+  for (int tab = 0; tab < m_PC_Main->count(); ++tab) {
     const QKeySequence key(QString("Ctrl+%1").arg(tab + 1));
     m_PC_Main->setTabToolTip(tab, key.toString(QKeySequence::NativeText));
-    if (pageItems[tab]) {
-      ActionNamed(pageItems[tab])->setShortcut(key);
+    if (TabAt(tab) != PageTab::Hd) {
+      if (item < m_PageItems.size()) m_PageItems[item++]->setShortcut(key);
       continue;
     }
     auto* pageByKey = new QAction(this);
@@ -80,7 +74,7 @@ void TSDIAppForm::BuildKeys() {
     addAction(pageByKey);
     connect(pageByKey, &QAction::triggered, this, [this, tab] {
       // As the View menu's page items: enabled exactly while they are.
-      if (!ActionNamed("Menu_Service")->isEnabled() || !m_PC_Main->isTabVisible(tab)) return;
+      if (m_PageItems.empty() || !m_PageItems.front()->isEnabled() || !m_PC_Main->isTabVisible(tab)) return;
       if (m_PC_Main->currentIndex() == tab)
         PC_MainChange(tab);
       else
