@@ -63,6 +63,7 @@ class FavoritePage : public QWidget, private PageGridHandler {
   bool GridMouseMove(PageGridView& grid, int column, int row, Qt::MouseButtons buttons) override;
   void GridMouseUp(PageGridView& grid) override;
   void GridDblClick(PageGridView& grid) override;
+  void GridToggleMark(PageGridView& grid) override;
   bool GridDragOver(PageGridView& grid, const QString& source) override;
   void GridDragDrop(PageGridView& grid, const QString& source, int column, int row) override;
 

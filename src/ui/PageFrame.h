@@ -13,6 +13,7 @@ class ServicePage;
 class SystemPage;
 class TransponderPage;
 class TSDIAppForm;
+class QWidget;
 
 class PageFrame : public QObject {
   Q_OBJECT
@@ -48,6 +49,7 @@ class PageFrame : public QObject {
  private:
   void ClearServiceMarks();
   void SetFavoriteTabText();
+  void FocusPageList();
 
   TSDIAppForm& m_form;
   ServicePage* m_service = nullptr;
@@ -58,6 +60,7 @@ class PageFrame : public QObject {
   ProviderPage* m_provider = nullptr;
   ProviderPage* m_casystem = nullptr;
   int m_favoritesPage = 1;
+  QWidget* m_focusedSheet = nullptr;  // the tab sheet whose list last got the focus
 };
 
 // Builds the pages into the window and wires them; the frame lives as long as the window.

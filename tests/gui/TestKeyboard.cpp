@@ -11,8 +11,14 @@
 
 #include "PageFixture.h"
 #include "app/MessageCatalogue.h"
+#include "ui/FavoriteGridModel.h"
+#include "ui/FavoritePage.h"
 #include "ui/FormFind.h"
 #include "ui/FormMove.h"
+#include "ui/SatelliteGridModel.h"
+#include "ui/SatellitePage.h"
+#include "ui/TransponderGridModel.h"
+#include "ui/TransponderPage.h"
 
 class TestKeyboard : public QObject {
   Q_OBJECT
@@ -162,6 +168,60 @@ class TestKeyboard : public QObject {
     Press(name, "Ctrl+V");
     QVERIFY(!name->text().isEmpty());
     QCOMPARE(f.Rows(1, 9), after);
+  }
+
+  // Every page from the keyboard alone: entering a page puts the focus on its grid, the arrows
+  // move the current row and the edit bar follows, Space marks and unmarks the row.
+  void pagesWorkFromTheKeyboard() {
+    m_DataBase& db = f.Db();
+    auto focused = [] { return QApplication::focusWidget(); };
+    QTRY_COMPARE(focused(), static_cast<QWidget*>(f.Grid()));
+    QTest::keyClick(f.Grid(), Qt::Key_Down);
+    QTest::keyClick(f.Grid(), Qt::Key_Down);
+    QCOMPARE(f.page->GridRow(), 3);
+    QCOMPARE(db.GetCurrentService(), f.Slot(3));
+    QCOMPARE(f.Find<QLineEdit>("E_SerName")->text(), QString::fromStdString(db.GetServiceName(f.Slot(3))));
+    QTest::keyClick(f.Grid(), Qt::Key_Space);
+    QVERIFY(db.IsServiceMarked(f.Slot(3)));
+    QTest::keyClick(f.Grid(), Qt::Key_Up);
+    QTest::keyClick(f.Grid(), Qt::Key_Space);
+    QCOMPARE(db.CountMarkedServices(), 2);
+    QTest::keyClick(f.Grid(), Qt::Key_Space);
+    QVERIFY(!db.IsServiceMarked(f.Slot(2)) && db.IsServiceMarked(f.Slot(3)));
+
+    // Transponder page: the frequency edit follows the row, Space marks the transponder.
+    Press(f.Grid(), "Ctrl+6");
+    TransponderPage& tp = f.frame->Transponder();
+    QTRY_COMPARE(focused(), static_cast<QWidget*>(tp.Grid()));
+    const int startRow = tp.GridRow();
+    QTest::keyClick(tp.Grid(), startRow > 1 ? Qt::Key_Up : Qt::Key_Down);
+    const int t = tp.GridModel()->TransponderAtRow(tp.GridRow());
+    QVERIFY(tp.GridRow() != startRow);
+    QCOMPARE(db.GetSelectedTransponder(), t);
+    QCOMPARE(f.Find<QLineEdit>("E_SatTpFre")->text(), QString::number(db.GetTransponderFrequency(t)));
+    QTest::keyClick(tp.Grid(), Qt::Key_Space);
+    QVERIFY(db.IsTransponderMarked(t));
+
+    // Satellite page: the name edit follows the row.
+    Press(tp.Grid(), "Ctrl+7");
+    SatellitePage& sp = f.frame->Satellite();
+    QTRY_COMPARE(focused(), static_cast<QWidget*>(sp.Grid()));
+    QTest::keyClick(sp.Grid(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(sp.Grid(), Qt::Key_Down);
+    QCOMPARE(db.GetSelectedSatellite(), sp.GridModel()->SatelliteAtRow(2));
+    QCOMPARE(f.Find<QLineEdit>("E_AntName")->text(),
+             QString::fromStdString(db.GetAntennaName(db.GetSelectedSatellite())));
+
+    // Favorite page: the service list takes the focus and Space marks its row.
+    Press(sp.Grid(), "Ctrl+2");
+    PageGridView* services = f.frame->Favorite().ServiceList();
+    QTRY_COMPARE(focused(), static_cast<QWidget*>(services));
+    QTest::keyClick(services, Qt::Key_Down);
+    const int listed = f.frame->Favorite().ModelOf(services)->ServiceAtRow(2);
+    QTest::keyClick(services, Qt::Key_Space);
+    QVERIFY(db.IsServiceMarked(listed));
+    QTest::keyClick(services, Qt::Key_Space);
+    QVERIFY(!db.IsServiceMarked(listed));
   }
 
   void enterAndEscapeInTheSearchDialog() {
