@@ -11,9 +11,15 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
 #include "PageFixture.h"
+#include "ui/FavoritePage.h"
 #include "ui/FormFind.h"
+#include "ui/GridCellDelegate.h"
+#include "ui/SatellitePage.h"
+#include "ui/TransponderPage.h"
 
 namespace {
 // The fields of an edit bar: its edits and combo boxes (not the edit inside an editable combo).
@@ -29,6 +35,19 @@ QLabel* LabelOf(QWidget* field) {
   for (QLabel* label : field->window()->findChildren<QLabel*>())
     if (label->buddy() == field) return label;
   return nullptr;
+}
+
+// The contrast ratio of two colours as the web content accessibility guidelines define it.
+double Contrast(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& c) {
+    auto linear = [](int value) {
+      const double v = value / 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 }  // namespace
 
@@ -114,6 +133,30 @@ class TestReadability : public QObject {
     for (const char* caption :
          {"ProNo", "Name", "Transponder", "Index", "Antenna.Name", "TP.NO", "Service    List"})
       QVERIFY2(checked.contains(caption), caption);
+  }
+
+  // The selected row keeps its fuchsia text and the marked rows their lime text, on brushes
+  // that make them readable; marked rows waiting to be pasted keep teal on silver.
+  void selectedAndMarkedRowsAreReadable() {
+    const QColor fuchsia(255, 0, 255), lime(0, 255, 0);
+    f.Db().SetServiceMark(f.Slot(1), true);
+    const QList<PageGridView*> grids = {f.Grid(), f.frame->Transponder().Grid(), f.frame->Satellite().Grid(),
+                                        f.frame->Favorite().ServiceList()};
+    for (PageGridView* grid : grids) {
+      auto* delegate = qobject_cast<GridCellDelegate*>(grid->itemDelegate());
+      QVERIFY2(delegate, qPrintable(grid->objectName()));
+      const GridCellStyle selected = delegate->StyleOf(1, true, grid->palette());
+      QCOMPARE(selected.text, fuchsia);
+      QVERIFY2(Contrast(selected.text, selected.brush) >= 4.5, qPrintable(grid->objectName()));
+    }
+    const GridCellStyle marked = f.page->GridDelegate()->StyleOf(1, false, f.Grid()->palette());
+    QCOMPARE(marked.text, lime);
+    QVERIFY(Contrast(marked.text, marked.brush) >= 4.5);
+    f.form->Document().cutPending = true;
+    const GridCellStyle cut = f.page->GridDelegate()->StyleOf(1, false, f.Grid()->palette());
+    QCOMPARE(cut.text, QColor(0, 128, 128));
+    QCOMPARE(cut.brush, QColor(192, 192, 192));
+    f.form->Document().cutPending = false;
   }
 
   // The HD list runs in four columns that share its width; a name narrower than a quarter of the
