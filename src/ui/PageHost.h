@@ -32,6 +32,7 @@ class PageHost {
   // Makes tab `tab` active and enters it; nothing without a document or for a hidden tab.
   virtual void GoTo(PageTab tab) = 0;
   virtual void ShowStatus(const QString& text) = 0;
+  virtual QString StatusText() const = 0;
   // The parent of the pages' own dialogs.
   virtual QWidget* DialogParent() = 0;
 

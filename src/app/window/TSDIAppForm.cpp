@@ -52,6 +52,7 @@ TSDIAppForm::TSDIAppForm(const std::string& programFolder, QWidget* parent)
   BuildMenus();
   BuildToolBar();
   BuildCentralArea();
+  BuildKeys();
   ListSwitchedControls();
   // The size the window returns to from maximised, and what it has where nothing maximises it.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -221,6 +222,7 @@ void TSDIAppForm::GoTo(PageTab tab) {
 }
 
 void TSDIAppForm::ShowStatus(const QString& text) { statusBar()->showMessage(text); }
+QString TSDIAppForm::StatusText() const { return statusBar()->currentMessage(); }
 
 void TSDIAppForm::Menu_FileClick() {
   if (m_Doc.databaseLoaded) {

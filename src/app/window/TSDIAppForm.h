@@ -77,6 +77,7 @@ public:
   const WindowActions& Actions() const override { return m_Actions; }
   void GoTo(PageTab tab) override;
   void ShowStatus(const QString& text) override;
+  QString StatusText() const override;
   QWidget* DialogParent() override { return this; }
   TFormOptions* OptionsForm() const { return m_FormOptions; }
   TFormSelectSat* SelectSatForm() const { return m_FormSelectSat; }
@@ -121,6 +122,7 @@ private:
   void BuildMenus();
   void BuildToolBar();
   void BuildCentralArea();
+  void BuildKeys();
   void FillOpenDropDown();
   void ShowReopenItems();
   void ListSwitchedControls();
@@ -160,6 +162,8 @@ private:
   QMenu* m_PM_Latest = nullptr;
   QMenu* m_Menu_Reopen = nullptr;
   std::array<QAction*, kMaxRecentFiles> m_ReopenItems{};
+  QAction* m_Menu_OpenData = nullptr;
+  QAction* m_Menu_Exit = nullptr;
   QAction* m_Menu_Save = nullptr;
   QMenu* m_Menu_SaveAs = nullptr;
   QMenu* m_Menu_Select = nullptr;
@@ -169,6 +173,8 @@ private:
   QAction* m_Menu_Radio = nullptr;
   std::vector<QAction*> m_PageItems;  // View > Service ... System
   QAction* m_PM_UpgradeData = nullptr;
+  QToolButton* m_TB_Open = nullptr;
+  QToolButton* m_TB_Exit = nullptr;
   QToolButton* m_TB_Save = nullptr;
   QToolButton* m_TB_Upload = nullptr;
   QToolButton* m_TB_Download = nullptr;
