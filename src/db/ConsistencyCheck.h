@@ -92,8 +92,8 @@ class FavoriteCheck : TableCheck {
   void Groups();
 
  private:
-  std::vector<bool> Listed(int group);
-  void Masks(int group, const std::vector<bool>& listed);
+  std::vector<int> Listed(int group, std::vector<bool>& seen);
+  void Masks(int group, const std::vector<int>& listed, const std::vector<int>& marked);
 };
 
 // The service-linked entries of the system settings.

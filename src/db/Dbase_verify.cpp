@@ -191,12 +191,23 @@ void CasCheck::UseCounts(const std::vector<int>& uses) {
 
 void FavoriteCheck::Groups() {
   if (!m_db.FavoriteGroupsPresent()) return;
-  for (int g = 0; g < dblayout::kFavoriteGroupCount; ++g) Masks(g, Listed(g));
+  // The services whose mask has each group's bit, ascending. Going through every slot for each
+  // group instead made this check the slowest part of a verify.
+  std::vector<std::vector<int>> marked(dblayout::kFavoriteGroupCount);
+  for (int s = 0; s < dblayout::kServiceCount; ++s) {
+    if (!m_db.IsServiceUsed(s)) continue;
+    const uint32_t mask = m_db.GetServiceFavoriteMask(s);
+    for (int g = 0; g < dblayout::kFavoriteGroupCount; ++g)
+      if ((mask >> g) & 1u) marked[g].push_back(s);
+  }
+  std::vector<bool> seen(dblayout::kServiceCount, false);
+  for (int g = 0; g < dblayout::kFavoriteGroupCount; ++g) Masks(g, Listed(g, seen), marked[g]);
 }
 
-// The services the group lists, reporting free and repeated entries.
-std::vector<bool> FavoriteCheck::Listed(int group) {
-  std::vector<bool> listed(dblayout::kServiceCount, false);
+// The used services the group lists, ascending, reporting free and repeated entries. `seen` is
+// all false on entry and on return.
+std::vector<int> FavoriteCheck::Listed(int group, std::vector<bool>& seen) {
+  std::vector<int> listed;
   const std::string name = "favorite group " + Str(group + 1);
   const int count = m_db.GetFavoriteGroupCount(group);
   if (count > dblayout::kFavoriteGroupCapacity) Error(name + " counts more than 200 entries");
@@ -206,17 +217,31 @@ std::vector<bool> FavoriteCheck::Listed(int group) {
       Error(name + " lists the free service " + Str(s));
       continue;
     }
-    if (listed[s]) Error(name + " lists service " + Str(s) + " twice");
-    listed[s] = true;
+    if (seen[s]) {
+      Error(name + " lists service " + Str(s) + " twice");
+      continue;
+    }
+    seen[s] = true;
+    listed.push_back(s);
   }
+  for (int s : listed) seen[s] = false;
+  std::sort(listed.begin(), listed.end());
   return listed;
 }
 
-void FavoriteCheck::Masks(int group, const std::vector<bool>& listed) {
-  for (int s = 0; s < dblayout::kServiceCount; ++s) {
-    if (!m_db.IsServiceUsed(s)) continue;
-    const bool bit = (m_db.GetServiceFavoriteMask(s) >> group) & 1u;
-    if (bit == listed[s]) continue;
+// A service in only one of the two ascending lists is reported, in slot order.
+void FavoriteCheck::Masks(int group, const std::vector<int>& listed, const std::vector<int>& marked) {
+  size_t i = 0, j = 0;
+  while (i < listed.size() || j < marked.size()) {
+    const int inList = i < listed.size() ? listed[i] : dblayout::kServiceCount;
+    const int withBit = j < marked.size() ? marked[j] : dblayout::kServiceCount;
+    if (inList == withBit) {
+      ++i;
+      ++j;
+      continue;
+    }
+    const bool bit = withBit < inList;
+    const int s = bit ? marked[j++] : listed[i++];
     Error("service " + Str(s) +
           (bit ? " has the mask bit of favorite group " : " is not marked in favorite group ") +
           Str(group + 1) + (bit ? " but is not listed" : " but is listed"));
