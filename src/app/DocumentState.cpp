@@ -4,5 +4,5 @@
 
 bool ConfirmClose(const DocumentState& state, UserDialogs& dialogs) {
   if (!state.IsModified()) return true;
-  return AskMessage(dialogs, 15);
+  return AskMessage(dialogs, kMsgCloseUnsaved);
 }

@@ -12,12 +12,6 @@
 
 namespace {
 
-constexpr uint16_t kMsgFileNotExist = 3;
-constexpr uint16_t kMsgWrongKind = 6;
-constexpr uint16_t kMsgLoading = 10;
-constexpr uint16_t kMsgSaving = 13;
-constexpr uint16_t kMsgOverwrite = 14;
-
 bool Exists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);

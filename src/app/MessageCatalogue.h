@@ -3,6 +3,41 @@
 #include <cstdint>
 #include <string>
 
+// The catalogue codes the editor shows, by what they say.
+enum MessageCode : uint16_t {
+  kMsgInvalidData = 1,
+  kMsgUploadOverwrite = 2,  // an upload's target file exists
+  kMsgFileNotExist = 3,
+  kMsgBlankFile = 4,
+  kMsgCrcError = 5,
+  kMsgWrongKind = 6,  // "partition number wrong": not the kind of file the command opens
+  kMsgTempFileError = 7,
+  kMsgLoading = 10,
+  kMsgImporting = 11,
+  kMsgTooManyFiles = 12,
+  kMsgSaving = 13,
+  kMsgOverwrite = 14,  // a Save As target file exists
+  kMsgCloseUnsaved = 15,
+  kMsgDatabaseFull = 20,
+  kMsgNoSatellite = 21,
+  kMsgNoTransponder = 22,
+  kMsgNoProvider = 23,
+  kMsgConfirmPassword = 24,
+  kMsgInvalidLongitude = 30,
+  kMsgTransponderExists = 40,
+  kMsgDeleteTransponder = 42,
+  kMsgTransponderFull = 43,
+  kMsgInvalidFrequency = 44,
+  kMsgInvalidSymbolRate = 45,
+  kMsgInvalidChannel = 46,
+  kMsgInvalidPid = 53,
+  kMsgDeleteService = 54,
+  kMsgUpgradeDataCaption = 60,
+  kMsgUpgradeDefaultCaption = 61,
+  kMsgDownloadDataCaption = 62,
+  kMsgDownloadDefaultCaption = 63,
+};
+
 // Text of a catalogue code; codes not in the table give "No Error!".
 std::string GetMessageText(uint16_t code);
 

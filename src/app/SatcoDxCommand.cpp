@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr uint16_t kMsgImporting = 11;
-
 satcodx::ImportOptions ImportOptionsOf(const OptionValues& o) {
   satcodx::ImportOptions options;
   options.withSame = o.satcoDxWithSame;

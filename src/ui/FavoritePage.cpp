@@ -18,6 +18,8 @@
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "files/PartitionMaps.h"
+#include "ui/FavoriteGridModel.h"
+#include "ui/GridCellDelegate.h"
 
 namespace {
 const char kListCaption[] = "      Service    List";
@@ -29,9 +31,9 @@ QString NextPageCaption(int page) {
 }  // namespace
 
 FavoritePage::FavoritePage(TSDIAppForm& form)
-    : QWidget(form.PageControl()->widget(kFavoriteTab)), m_form(form), m_db(form.Database()) {
+    : QWidget(form.PageControl()->widget(TabIndex(PageTab::Favorite))), m_form(form), m_db(form.Database()) {
   setObjectName("P_Fav");
-  QWidget* sheet = form.PageControl()->widget(kFavoriteTab);
+  QWidget* sheet = form.PageControl()->widget(TabIndex(PageTab::Favorite));
   auto* sheetLayout = new QVBoxLayout(sheet);
   sheetLayout->setContentsMargins(0, 0, 0, 0);
   sheetLayout->addWidget(this);
@@ -43,7 +45,7 @@ FavoritePage::FavoritePage(TSDIAppForm& form)
   left->setFixedWidth(200);
   auto* leftLayout = new QVBoxLayout(left);
   leftLayout->setContentsMargins(0, 0, 0, 0);
-  m_XSG_FavSer = MakeGrid("XSG_FavSer", 0, kListCaption, left);
+  m_XSG_FavSer = MakeGrid("XSG_FavSer", kListCaption, left);
   leftLayout->addWidget(m_XSG_FavSer);
   layout->addWidget(left);
 
@@ -85,7 +87,7 @@ FavoritePage::FavoritePage(TSDIAppForm& form)
     connect(edit, &QLineEdit::textEdited, this, [this, tag] { E_Fav1KeyUp(tag); });
     m_E_Fav[static_cast<size_t>(tag - 1)] = edit;
     const QByteArray name = QStringLiteral("XSG_Fav%1").arg(tag).toLatin1();
-    FavoriteGridView* grid = MakeGrid(name.constData(), tag, tag == 4 ? "Service List" : kListCaption, right);
+    PageGridView* grid = MakeGrid(name.constData(), tag == 4 ? "Service List" : kListCaption, right);
     m_XSG_Fav[static_cast<size_t>(tag - 1)] = grid;
     column->addWidget(edit);
     column->addWidget(grid, 1);
@@ -108,20 +110,25 @@ void FavoritePage::BuildContextMenu() {
     item->setObjectName(QStringLiteral("PM_FavSelect%1").arg(command));
     connect(item, &QAction::triggered, this, [this, command] { PM_FavSelectClick(m_menuGrid, command); });
   }
-  for (FavoriteGridView* grid : m_XSG_Fav) {
+  for (PageGridView* grid : m_XSG_Fav) {
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
-      if (!Loaded() || LanguageMode() || GroupOfTag(grid->Tag()) < 0) return;
+      if (!Loaded() || LanguageMode() || GroupOfTag(TagOf(grid)) < 0) return;
       m_menuGrid = grid;
       m_PM_Fav->popup(grid->viewport()->mapToGlobal(at));
     });
   }
 }
 
-FavoriteGridView* FavoritePage::MakeGrid(const char* name, int tag, const QString& listCaption, QWidget* parent) {
-  auto* grid = new FavoriteGridView(*this, name, tag, parent);
-  grid->setModel(new FavoriteGridModel(m_db, listCaption, grid));
-  grid->setItemDelegate(new FavoriteGridDelegate(m_db, grid));
+PageGridView* FavoritePage::MakeGrid(const char* name, const QString& listCaption, QWidget* parent) {
+  auto* grid = new PageGridView(*this, name, parent);
+  grid->SetRangeSelect(true);
+  grid->SetRowKeepsColumn(false);
+  grid->horizontalHeader()->setSectionsClickable(false);
+  auto* model = new FavoriteGridModel(m_db, listCaption, grid);
+  grid->setModel(model);
+  grid->setItemDelegate(new GridCellDelegate(
+      [this, model](int row) { return m_db.IsServiceMarked(model->ServiceAtRow(row)); }, {}, grid));
   grid->horizontalHeader()->resizeSection(0, 40);
   grid->horizontalHeader()->resizeSection(1, 330);
   return grid;
@@ -186,7 +193,7 @@ void FavoritePage::RefreshFavoritePage() {
 void FavoritePage::FillFavoriteServiceList() {
   m_db.SetViewMode(VIEW_ALL);
   m_db.BuildServiceView();
-  m_XSG_FavSer->GridModel()->FillFromServiceView();
+  ModelOf(m_XSG_FavSer)->FillFromServiceView();
 }
 
 void FavoritePage::FillFavoriteGroups() {
@@ -198,20 +205,20 @@ void FavoritePage::FillFavoriteGroups() {
   for (int tag = 1; tag <= 4; ++tag) {
     const int group = GroupOfTag(tag);
     QLineEdit* edit = NameEdit(tag);
-    FavoriteGridView* grid = GroupGrid(tag);
+    PageGridView* grid = GroupGrid(tag);
     const bool shown = group >= 0;
     edit->setEnabled(shown);
     grid->setEnabled(shown);
     // Language names are fixed: the file has no field that would keep a new one.
     edit->setReadOnly(language);
     if (!shown) {
-      grid->GridModel()->Clear();
+      ModelOf(grid)->Clear();
       continue;
     }
     const QSignalBlocker block(edit);
     if (language) {
       edit->setText(LanguageGroupName(group));
-      grid->GridModel()->Clear();  // the database holds no services for a language group
+      ModelOf(grid)->Clear();  // the database holds no services for a language group
     } else {
       edit->setText(FromRecord(m_db.GetFavoriteGroupName(group)));
       FillFavoriteGroupGrid(1u << group);
@@ -228,9 +235,9 @@ void FavoritePage::ShowGroupView(uint32_t bit) {
 void FavoritePage::FillFavoriteGroupGrid(uint32_t bit) {
   const int group = m_db.FavoriteGroupOfBit(bit);
   if (group < 0) return;
-  FavoriteGridView* grid = GroupGrid(group % 4 + 1);
+  PageGridView* grid = GroupGrid(group % 4 + 1);
   ShowGroupView(bit);
-  grid->GridModel()->FillFromServiceView();
+  ModelOf(grid)->FillFromServiceView();
 }
 
 void FavoritePage::SB_NextPageClick() {
@@ -270,7 +277,7 @@ void FavoritePage::AfterListKindChange() {
   SyncViewState();
   FillFavoriteServiceList();
   FillFavoriteGroups();
-  m_db.SetCurrentService(m_XSG_FavSer->GridModel()->ServiceAtRow(m_XSG_FavSer->Row()));
+  m_db.SetCurrentService(ModelOf(m_XSG_FavSer)->ServiceAtRow(m_XSG_FavSer->Row()));
 }
 
 void FavoritePage::AfterDeliveryChange() {
@@ -287,6 +294,6 @@ void FavoritePage::OnEditorReset() {
   m_page = 1;
   m_lastColumn = m_lastRow = -1;
   m_SB_NextPage->setText(NextPageCaption(1));
-  m_XSG_FavSer->GridModel()->Clear();
-  for (FavoriteGridView* grid : m_XSG_Fav) grid->GridModel()->Clear();
+  ModelOf(m_XSG_FavSer)->Clear();
+  for (PageGridView* grid : m_XSG_Fav) ModelOf(grid)->Clear();
 }

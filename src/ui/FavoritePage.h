@@ -7,18 +7,18 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/FavoriteGrid.h"
+#include "ui/PageGridView.h"
 
+class FavoriteGridModel;
 class m_DataBase;
 class QLineEdit;
 class QMenu;
 class QToolButton;
 class TSDIAppForm;
 
-class FavoritePage : public QWidget, private FavoriteGridHandler {
+class FavoritePage : public QWidget, private PageGridHandler {
   Q_OBJECT
  public:
-  static constexpr int kFavoriteTab = 1;
   static constexpr int kLanguageGroupCount = 17;
 
   explicit FavoritePage(TSDIAppForm& form);
@@ -41,28 +41,30 @@ class FavoritePage : public QWidget, private FavoriteGridHandler {
   static QString LanguageGroupName(int group);
   int LastMouseColumn() const { return m_lastColumn; }
   int LastMouseRow() const { return m_lastRow; }
-  FavoriteGridView* ServiceList() const { return m_XSG_FavSer; }
-  FavoriteGridView* GroupGrid(int tag) const { return m_XSG_Fav[static_cast<size_t>(tag - 1)]; }
+  PageGridView* ServiceList() const { return m_XSG_FavSer; }
+  PageGridView* GroupGrid(int tag) const { return m_XSG_Fav[static_cast<size_t>(tag - 1)]; }
+  // The model of one of the page's grids.
+  static FavoriteGridModel* ModelOf(const PageGridView* grid);
   QLineEdit* NameEdit(int tag) const { return m_E_Fav[static_cast<size_t>(tag - 1)]; }
 
  public slots:
   void SB_NextPageClick();
   void E_Fav1KeyUp(int tag);
-  void XSG_Fav1DragDrop(FavoriteGridView* grid, const QString& source, int row);
+  void XSG_Fav1DragDrop(PageGridView* grid, const QString& source, int row);
   // The group grids' context menu `PM_Fav`: "Del" takes the marked services of the grid, or the
   // one at its row, out of the group; the others mark all, none or the unmarked of the grid.
-  void PM_FavDelClick(FavoriteGridView* grid);
-  void PM_FavSelectClick(FavoriteGridView* grid, int command);  // 0 all, 1 none, 2 others
+  void PM_FavDelClick(PageGridView* grid);
+  void PM_FavSelectClick(PageGridView* grid, int command);  // 0 all, 1 none, 2 others
 
  private:
-  // FavoriteGridHandler
-  void FavGridMouseDown(FavoriteGridView* grid, int column, int row) override;
-  void FavGridClick(FavoriteGridView* grid) override;
-  bool FavGridMouseMove(FavoriteGridView* grid, int column, int row, Qt::MouseButtons buttons) override;
-  void FavGridMouseUp(FavoriteGridView* grid) override;
-  void FavGridDblClick(FavoriteGridView* grid) override;
-  bool FavGridDragOver(FavoriteGridView* grid, const QString& source) override;
-  void FavGridDragDrop(FavoriteGridView* grid, const QString& source, int row) override;
+  // PageGridHandler
+  void GridMouseDown(PageGridView& grid, int column, int row) override;
+  void GridClick(PageGridView& grid) override;
+  bool GridMouseMove(PageGridView& grid, int column, int row, Qt::MouseButtons buttons) override;
+  void GridMouseUp(PageGridView& grid) override;
+  void GridDblClick(PageGridView& grid) override;
+  bool GridDragOver(PageGridView& grid, const QString& source) override;
+  void GridDragDrop(PageGridView& grid, const QString& source, int column, int row) override;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -72,12 +74,14 @@ class FavoritePage : public QWidget, private FavoriteGridHandler {
   void SyncViewState();
   void Warn(const std::string& text);
   void RecordMouseCell(int column, int row);
-  void MakeRowCurrent(FavoriteGridView* grid);
+  // The tag (1 to 4) of a group grid; 0 for the service list.
+  int TagOf(const PageGridView* grid) const;
+  void MakeRowCurrent(PageGridView* grid);
   void ShowGroupView(uint32_t bit);  // view mode 2 with the group's bit, view rebuilt
   void AddServicesToGroup(int group, uint32_t bit);
   void ReorderGroup(int group, uint32_t bit, int from, int to);
   void BuildContextMenu();
-  FavoriteGridView* MakeGrid(const char* name, int tag, const QString& listCaption, QWidget* parent);
+  PageGridView* MakeGrid(const char* name, const QString& listCaption, QWidget* parent);
 
   TSDIAppForm& m_form;
   m_DataBase& m_db;
@@ -86,10 +90,10 @@ class FavoritePage : public QWidget, private FavoriteGridHandler {
   int m_lastRow = -1;
   int m_currentLanguageGroup = 0;
 
-  FavoriteGridView* m_XSG_FavSer = nullptr;
+  PageGridView* m_XSG_FavSer = nullptr;
   QToolButton* m_SB_NextPage = nullptr;
   std::array<QLineEdit*, 4> m_E_Fav{};
-  std::array<FavoriteGridView*, 4> m_XSG_Fav{};
+  std::array<PageGridView*, 4> m_XSG_Fav{};
   QMenu* m_PM_Fav = nullptr;
-  FavoriteGridView* m_menuGrid = nullptr;  // the grid the context menu was opened on
+  PageGridView* m_menuGrid = nullptr;  // the grid the context menu was opened on
 };

@@ -5,6 +5,7 @@
 
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
+#include "ui/FavoriteGridModel.h"
 #include "ui/FavoritePage.h"
 
 namespace {
@@ -18,17 +19,30 @@ void FavoritePage::RecordMouseCell(int column, int row) {
   m_lastRow = row;
 }
 
-void FavoritePage::MakeRowCurrent(FavoriteGridView* grid) {
-  const int s = grid->GridModel()->ServiceAtRow(grid->Row());
+FavoriteGridModel* FavoritePage::ModelOf(const PageGridView* grid) {
+  return static_cast<FavoriteGridModel*>(grid->model());
+}
+
+int FavoritePage::TagOf(const PageGridView* grid) const {
+  for (int tag = 1; tag <= 4; ++tag)
+    if (GroupGrid(tag) == grid) return tag;
+  return 0;
+}
+
+void FavoritePage::MakeRowCurrent(PageGridView* grid) {
+  const int s = ModelOf(grid)->ServiceAtRow(grid->Row());
   if (s >= 0) m_db.SetCurrentService(s);
 }
 
-void FavoritePage::FavGridMouseDown(FavoriteGridView* grid, int column, int row) {
+// The favorite grids count a press beside the columns as outside any cell.
+void FavoritePage::GridMouseDown(PageGridView& view, int column, int row) {
   if (!Loaded()) return;
+  if (column < 0) row = -1;
+  PageGridView* grid = &view;
   RecordMouseCell(column, row);
   if (row > 0 && row <= grid->model()->rowCount()) grid->SetRow(row);
   if (grid == m_XSG_FavSer) return;
-  const int group = GroupOfTag(grid->Tag());
+  const int group = GroupOfTag(TagOf(grid));
   if (!LanguageMode() && group >= 0) {
     const uint32_t bit = 1u << group;
     if (m_db.GetViewMode() != VIEW_FAVORITE || m_db.GetViewFavoriteMask() != bit) ShowGroupView(bit);
@@ -36,21 +50,23 @@ void FavoritePage::FavGridMouseDown(FavoriteGridView* grid, int column, int row)
   MakeRowCurrent(grid);
 }
 
-void FavoritePage::FavGridClick(FavoriteGridView* grid) {
+void FavoritePage::GridClick(PageGridView& grid) {
   if (!Loaded()) return;
-  MakeRowCurrent(grid);
+  MakeRowCurrent(&grid);
 }
 
-bool FavoritePage::FavGridMouseMove(FavoriteGridView* grid, int column, int row, Qt::MouseButtons buttons) {
+bool FavoritePage::GridMouseMove(PageGridView& view, int column, int row, Qt::MouseButtons buttons) {
   (void)buttons;
   if (!Loaded()) return false;
+  if (column < 0) row = -1;
+  PageGridView* grid = &view;
   if (grid == m_XSG_FavSer && m_db.GetViewMode() != VIEW_ALL) {
     m_db.SetViewMode(VIEW_ALL);
     m_db.BuildServiceView();
   }
   MakeRowCurrent(grid);
   RecordMouseCell(column, row);
-  if (row < 1 || row > grid->GridModel()->ServiceCount()) return false;
+  if (row < 1 || row > ModelOf(grid)->ServiceCount()) return false;
   if (column == 0) {
     // Over the numbers a drag marks a range of rows.
     grid->viewport()->setCursor(Qt::ArrowCursor);
@@ -63,41 +79,41 @@ bool FavoritePage::FavGridMouseMove(FavoriteGridView* grid, int column, int row,
   return column == 1;
 }
 
-void FavoritePage::FavGridMouseUp(FavoriteGridView* grid) {
+void FavoritePage::GridMouseUp(PageGridView& grid) {
   if (!Loaded()) return;
-  FavoriteGridModel* model = grid->GridModel();
+  FavoriteGridModel* model = ModelOf(&grid);
   int top, bottom;
-  grid->SelectionSpan(&top, &bottom);
+  grid.SelectionSpan(&top, &bottom);
   if (m_lastRow >= 1 && m_lastRow <= model->ServiceCount() && m_lastColumn == 0 && bottom > top)
     for (int r = top; r <= bottom; ++r)
       if (model->ServiceAtRow(r) >= 0) m_db.ToggleServiceMark(model->ServiceAtRow(r));
-  grid->viewport()->update();
+  grid.viewport()->update();
 }
 
-void FavoritePage::FavGridDblClick(FavoriteGridView* grid) {
+void FavoritePage::GridDblClick(PageGridView& grid) {
   if (!Loaded()) return;
-  const int s = grid->GridModel()->ServiceAtRow(m_lastRow);
+  const int s = ModelOf(&grid)->ServiceAtRow(m_lastRow);
   if (m_lastColumn != 0 || s < 0) return;
   m_db.ToggleServiceMark(s);
-  grid->viewport()->update();
+  grid.viewport()->update();
 }
 
-bool FavoritePage::FavGridDragOver(FavoriteGridView* grid, const QString& source) {
-  if (grid == m_XSG_FavSer) return source != kFavSer;
+bool FavoritePage::GridDragOver(PageGridView& grid, const QString& source) {
+  if (&grid == m_XSG_FavSer) return source != kFavSer;
   // A service cannot go from one group straight into another.
-  return source == kFavSer || source == grid->objectName();
+  return source == kFavSer || source == grid.objectName();
 }
 
-void FavoritePage::FavGridDragDrop(FavoriteGridView* grid, const QString& source, int row) {
-  if (grid == m_XSG_FavSer) return;  // a drop on the service list does nothing
-  XSG_Fav1DragDrop(grid, source, row);
+void FavoritePage::GridDragDrop(PageGridView& grid, const QString& source, int column, int row) {
+  if (&grid == m_XSG_FavSer) return;  // a drop on the service list does nothing
+  XSG_Fav1DragDrop(&grid, source, column < 0 ? -1 : row);
 }
 
-void FavoritePage::XSG_Fav1DragDrop(FavoriteGridView* grid, const QString& source, int row) {
-  if (!Loaded() || grid == m_XSG_FavSer || !FavGridDragOver(grid, source)) return;
+void FavoritePage::XSG_Fav1DragDrop(PageGridView* grid, const QString& source, int row) {
+  if (!Loaded() || grid == m_XSG_FavSer || !GridDragOver(*grid, source)) return;
   // Language groups hold no services and nothing is added to them.
   if (LanguageMode()) return;
-  const int group = GroupOfTag(grid->Tag());
+  const int group = GroupOfTag(TagOf(grid));
   if (group < 0) return;
   const uint32_t bit = 1u << group;
   SetModified();
@@ -110,7 +126,7 @@ void FavoritePage::XSG_Fav1DragDrop(FavoriteGridView* grid, const QString& sourc
   } else {
     const int from = m_lastRow;
     if (row >= 0) m_lastRow = row;
-    if (from == row || row < 1 || row > grid->GridModel()->ServiceCount()) return;
+    if (from == row || row < 1 || row > ModelOf(grid)->ServiceCount()) return;
     ReorderGroup(group, bit, from, row);
     gridRow = row;
   }
@@ -122,7 +138,7 @@ void FavoritePage::AddServicesToGroup(int group, uint32_t bit) {
   auto alreadyListed = [this](int s) {
     Warn("Sevice " + m_db.GetServiceName(s) + " is already in list and will not be added.");
   };
-  const std::vector<int>& all = m_XSG_FavSer->GridModel()->Services();
+  const std::vector<int>& all = ModelOf(m_XSG_FavSer)->Services();
   int marked = 0;
   for (int s : all) marked += m_db.IsServiceMarked(s) ? 1 : 0;
   if (marked > 1) {
@@ -159,7 +175,7 @@ void FavoritePage::ReorderGroup(int group, uint32_t bit, int from, int to) {
     else
       m_db.MoveFavoriteEntriesBefore(group, block, anchor);
   } else {
-    FavoriteGridModel* model = GroupGrid(group % 4 + 1)->GridModel();
+    FavoriteGridModel* model = ModelOf(GroupGrid(group % 4 + 1));
     const int service = model->ServiceAtRow(from);
     const int anchor = model->ServiceAtRow(to);
     if (service < 0 || anchor < 0) return;
@@ -173,16 +189,16 @@ void FavoritePage::ReorderGroup(int group, uint32_t bit, int from, int to) {
 
 // ---- Context menu of the group grids ---------------------------------------------------------
 
-void FavoritePage::PM_FavDelClick(FavoriteGridView* grid) {
+void FavoritePage::PM_FavDelClick(PageGridView* grid) {
   if (!Loaded() || LanguageMode() || !grid || grid == m_XSG_FavSer) return;
-  const int group = GroupOfTag(grid->Tag());
+  const int group = GroupOfTag(TagOf(grid));
   if (group < 0) return;
   const uint32_t bit = 1u << group;
   std::vector<int> chosen;
-  for (int s : grid->GridModel()->Services())
+  FavoriteGridModel* model = ModelOf(grid);
+  for (int s : model->Services())
     if (m_db.IsServiceMarked(s)) chosen.push_back(s);
-  if (chosen.empty() && grid->GridModel()->ServiceAtRow(grid->Row()) >= 0)
-    chosen.push_back(grid->GridModel()->ServiceAtRow(grid->Row()));
+  if (chosen.empty() && model->ServiceAtRow(grid->Row()) >= 0) chosen.push_back(model->ServiceAtRow(grid->Row()));
   if (chosen.empty()) return;
   for (int s : chosen) {
     if (m_db.IsServiceInFavorite(s, bit)) m_db.ToggleServiceFavorite(s, bit);
@@ -195,9 +211,9 @@ void FavoritePage::PM_FavDelClick(FavoriteGridView* grid) {
   m_XSG_FavSer->viewport()->update();
 }
 
-void FavoritePage::PM_FavSelectClick(FavoriteGridView* grid, int command) {
+void FavoritePage::PM_FavSelectClick(PageGridView* grid, int command) {
   if (!Loaded() || !grid) return;
-  for (int s : grid->GridModel()->Services()) {
+  for (int s : ModelOf(grid)->Services()) {
     if (command == 2)
       m_db.ToggleServiceMark(s);
     else

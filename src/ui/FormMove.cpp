@@ -14,7 +14,7 @@
 FormMove::FormMove(TSDIAppForm& form, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_form(form),
-      m_move(GetMessageText(1)) {
+      m_move(GetMessageText(kMsgInvalidData)) {
   setObjectName("FormMove");
   setWindowTitle("Service Move");
   setModal(true);

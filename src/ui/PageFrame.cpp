@@ -15,13 +15,6 @@
 #include "ui/SystemPage.h"
 #include "ui/TransponderPage.h"
 
-namespace {
-constexpr int kServiceTab = 0;
-constexpr int kFavoriteTab = 1;
-constexpr int kHdTab = 2;
-constexpr int kTransponderTab = 5;
-}  // namespace
-
 PageFrame::PageFrame(TSDIAppForm& form) : QObject(&form), m_form(form) {
   setObjectName("PageFrame");
   m_service = new ServicePage(form);
@@ -53,14 +46,14 @@ PageFrame* InstallPages(TSDIAppForm& form) {
 int PageFrame::CheckPageBeforeLeaving(int* row) const {
   if (row) *row = 0;
   m_DataBase& db = m_form.Database();
-  const int tab = m_form.PageControl()->currentIndex();
-  if (tab == kServiceTab) return m_service->CheckServices(row);
-  if (tab == kTransponderTab && db.GetViewDelivery() != DELIVERY_TERRESTRIAL) {
+  const PageTab tab = TabAt(m_form.PageControl()->currentIndex());
+  if (tab == PageTab::Service) return m_service->CheckServices(row);
+  if (tab == PageTab::Transponder && db.GetViewDelivery() != DELIVERY_TERRESTRIAL) {
     for (int p = 1; p <= db.GetTransponderViewCount(); ++p) {
       const int sat = db.GetTransponderSatellite(db.GetTransponderViewEntry(p));
       if (sat < 0 || sat >= dblayout::kSatelliteCount) {  // none (0xFF) or no satellite slot
         if (row) *row = p;
-        return 21;
+        return kMsgNoSatellite;
       }
     }
   }
@@ -68,15 +61,16 @@ int PageFrame::CheckPageBeforeLeaving(int* row) const {
 }
 
 void PageFrame::SelectPageRow(int row) {
-  if (m_form.PageControl()->currentIndex() == kServiceTab) m_service->SelectRow(row);
-  if (m_form.PageControl()->currentIndex() == kTransponderTab) m_transponder->SelectRow(row);
+  const PageTab tab = TabAt(m_form.PageControl()->currentIndex());
+  if (tab == PageTab::Service) m_service->SelectRow(row);
+  if (tab == PageTab::Transponder) m_transponder->SelectRow(row);
 }
 
 bool PageFrame::PC_MainChanging() {
   if (!m_form.Document().databaseLoaded) return true;
-  const int tab = m_form.PageControl()->currentIndex();
+  const PageTab tab = TabAt(m_form.PageControl()->currentIndex());
   bool allowed = true;
-  if (tab == kServiceTab || tab == kTransponderTab) {
+  if (tab == PageTab::Service || tab == PageTab::Transponder) {
     int row = 0;
     const int code = CheckPageBeforeLeaving(&row);
     if (code) {
@@ -84,8 +78,8 @@ bool PageFrame::PC_MainChanging() {
       ShowMessage(m_form.Dialogs(), static_cast<uint16_t>(code), notice::kValidationError);
       SelectPageRow(row);
     }
-    if (tab == kServiceTab) m_form.Document().cutPending = false;
-  } else if (tab == kHdTab) {
+    if (tab == PageTab::Service) m_form.Document().cutPending = false;
+  } else if (tab == PageTab::Hd) {
     m_form.SetHdView(false);
   } else {
     m_favoritesPage = 1;
@@ -121,14 +115,15 @@ bool PageFrame::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void PageFrame::GoTo(int tab) {
+void PageFrame::GoTo(PageTab tab) {
   QTabWidget* pages = m_form.PageControl();
-  if (!m_form.Document().databaseLoaded || !pages->isTabVisible(tab)) return;
-  if (pages->currentIndex() == tab) {
-    m_form.PC_MainChange(tab);
+  const int index = TabIndex(tab);
+  if (!m_form.Document().databaseLoaded || !pages->isTabVisible(index)) return;
+  if (pages->currentIndex() == index) {
+    m_form.PC_MainChange(index);
     return;
   }
-  pages->setCurrentIndex(tab);  // the window enters the page
+  pages->setCurrentIndex(index);  // the window enters the page
 }
 
 void PageFrame::ClearServiceMarks() {
@@ -140,23 +135,39 @@ void PageFrame::SetFavoriteTabText() {
   const bool defaultFile = m_form.Database().FileKind() == 4;
   QString caption = "Favorite";
   if (defaultFile) caption = m_form.LanguageServiceMode() ? "Language Setvice" : "Favorite Setvice";
-  m_form.PageControl()->setTabText(kFavoriteTab, caption);
+  m_form.PageControl()->setTabText(TabIndex(PageTab::Favorite), caption);
 }
 
-void PageFrame::RefreshCurrentPage(int pageCode) {
+void PageFrame::RefreshCurrentPage(PageCode pageCode) {
   if (!m_form.Document().databaseLoaded) return;
   // A file whose program header says the favorite groups are absent shows language groups.
   m_form.SetLanguageServiceMode(m_form.Database().GetProgramMarker() == dblayout::kMarkerNoFavorites);
   SetFavoriteTabText();
   ClearServiceMarks();
-  if (pageCode == 0) m_service->RefreshServicePage();
-  if (pageCode == 6) m_system->RefreshSystemPage();
-  if (pageCode == 4) m_transponder->RefreshTransponderPage();
-  if (pageCode == 5) m_satellite->RefreshSatellitePage();
-  if (pageCode == 1 || pageCode == 7) m_favorite->RefreshFavoritePage();
-  if (pageCode == 2) m_provider->RefreshPage();
-  if (pageCode == 3) m_casystem->RefreshPage();
-  // The other pages have their own refresh.
+  switch (pageCode) {
+    case PageCode::Service:
+      m_service->RefreshServicePage();
+      break;
+    case PageCode::Favorite:
+    case PageCode::Language:
+      m_favorite->RefreshFavoritePage();
+      break;
+    case PageCode::Provider:
+      m_provider->RefreshPage();
+      break;
+    case PageCode::CaSystem:
+      m_casystem->RefreshPage();
+      break;
+    case PageCode::Transponder:
+      m_transponder->RefreshTransponderPage();
+      break;
+    case PageCode::Satellite:
+      m_satellite->RefreshSatellitePage();
+      break;
+    case PageCode::System:
+      m_system->RefreshSystemPage();
+      break;
+  }
 }
 
 void PageFrame::AfterListKindChange(int serviceType) {
@@ -165,9 +176,10 @@ void PageFrame::AfterListKindChange(int serviceType) {
   m_service->AfterListKindChange();
   m_transponder->AfterListKindChange();
   m_satellite->AfterListKindChange();
-  if (m_form.PageCode() == 1 || m_form.PageCode() == 7) m_favorite->AfterListKindChange();
-  if (m_form.PageCode() == 2) m_provider->AfterListKindChange();
-  if (m_form.PageCode() == 3) m_casystem->AfterListKindChange();
+  const PageCode code = m_form.CurrentPageCode();
+  if (IsFavoritePage(code)) m_favorite->AfterListKindChange();
+  if (code == PageCode::Provider) m_provider->AfterListKindChange();
+  if (code == PageCode::CaSystem) m_casystem->AfterListKindChange();
 }
 
 void PageFrame::AfterDeliveryChange(int deliveryKind) {
@@ -175,10 +187,11 @@ void PageFrame::AfterDeliveryChange(int deliveryKind) {
   ClearServiceMarks();
   m_service->AfterDeliveryChange();
   m_transponder->AfterDeliveryChange();
-  if (m_form.PageCode() == 1 || m_form.PageCode() == 7) m_favoritesPage = 1;
-  if (m_form.PageCode() == 1 || m_form.PageCode() == 7) m_favorite->AfterDeliveryChange();
-  if (m_form.PageCode() == 2) m_provider->AfterDeliveryChange();
-  if (m_form.PageCode() == 3) m_casystem->AfterDeliveryChange();
+  const PageCode code = m_form.CurrentPageCode();
+  if (IsFavoritePage(code)) m_favoritesPage = 1;
+  if (IsFavoritePage(code)) m_favorite->AfterDeliveryChange();
+  if (code == PageCode::Provider) m_provider->AfterDeliveryChange();
+  if (code == PageCode::CaSystem) m_casystem->AfterDeliveryChange();
 }
 
 void PageFrame::OnEditorReset() {

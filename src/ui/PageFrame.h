@@ -4,6 +4,8 @@
 #pragma once
 #include <QObject>
 
+#include "ui/PageTabs.h"
+
 class FavoritePage;
 class ProviderPage;
 class SatellitePage;
@@ -32,10 +34,10 @@ class PageFrame : public QObject {
   // PC_MainChanging: false when the page shown may not be left.
   bool PC_MainChanging();
   // Makes tab `tab` active and enters it.
-  void GoTo(int tab);
+  void GoTo(PageTab tab);
 
  public slots:
-  void RefreshCurrentPage(int pageCode);
+  void RefreshCurrentPage(PageCode pageCode);
   void AfterListKindChange(int serviceType);
   void AfterDeliveryChange(int deliveryKind);
   void OnEditorReset();

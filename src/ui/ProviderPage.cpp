@@ -44,10 +44,13 @@ QWidget* Panel(QWidget* parent, const char* name) {
 }  // namespace
 
 ProviderPage::ProviderPage(TSDIAppForm& form, Kind kind)
-    : QWidget(form.PageControl()->widget(kind == Provider ? 3 : 4)), m_form(form), m_db(form.Database()), m_kind(kind) {
+    : QWidget(form.PageControl()->widget(TabIndex(kind == Provider ? PageTab::Provider : PageTab::CaSystem))),
+      m_form(form),
+      m_db(form.Database()),
+      m_kind(kind) {
   const PageNames& n = kNames[kind];
   setObjectName(n.page);
-  QWidget* sheet = form.PageControl()->widget(Tab());
+  QWidget* sheet = form.PageControl()->widget(TabIndex(Tab()));
   auto* sheetLayout = new QVBoxLayout(sheet);
   sheetLayout->setContentsMargins(0, 0, 0, 0);
   sheetLayout->addWidget(this);

@@ -5,6 +5,8 @@
 #pragma once
 #include <QWidget>
 
+#include "ui/PageTabs.h"
+
 class ColumnListView;
 class m_DataBase;
 class QLineEdit;
@@ -18,7 +20,7 @@ class ProviderPage : public QWidget {
   ProviderPage(TSDIAppForm& form, Kind kind);
 
   Kind PageKind() const { return m_kind; }
-  int Tab() const { return m_kind == Provider ? 3 : 4; }
+  PageTab Tab() const { return m_kind == Provider ? PageTab::Provider : PageTab::CaSystem; }
 
   // Entering the page (RefreshCurrentPage with page code 2 or 3).
   void RefreshPage();

@@ -1,11 +1,9 @@
-#include "ui/RecordText.h"
 #include "ui/SatelliteGridModel.h"
 
-#include <QBrush>
-#include <QFont>
 #include <algorithm>
 
 #include "db/M_database.h"
+#include "ui/RecordText.h"
 
 namespace {
 const char* const kCaptions[] = {"Index", "LONG.", "Antenna.Name", "LNB Frequency", "22K",
@@ -16,16 +14,16 @@ QString Q(const std::string& text) { return FromRecord(text); }
 }  // namespace
 
 SatelliteGridModel::SatelliteGridModel(m_DataBase& db, QObject* parent)
-    : QAbstractTableModel(parent), m_db(db) {}
+    : PageGridModel(parent), m_db(db) {}
 
 void SatelliteGridModel::Fill() {
   beginResetModel();
-  m_rows = std::max(1, m_db.GetSatelliteViewCount());
+  SetDataRows(m_db.GetSatelliteViewCount());
   endResetModel();
 }
 
 void SatelliteGridModel::RefreshSatellite(int slot) {
-  for (int r = 1; r <= std::min(m_rows, m_db.GetSatelliteViewCount()); ++r)
+  for (int r = 1; r <= std::min(DataRows(), m_db.GetSatelliteViewCount()); ++r)
     if (m_db.GetSatelliteViewEntry(r) == slot) emit dataChanged(index(r - 1, 0), index(r - 1, kColumns - 1));
 }
 
@@ -65,27 +63,10 @@ QString SatelliteGridModel::CellText(int gridRow, int column) const {
   }
 }
 
-int SatelliteGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
-
 int SatelliteGridModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : kColumns;
 }
 
-QVariant SatelliteGridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || role != Qt::DisplayRole) return QVariant();
-  return CellText(index.row() + 1, index.column());
-}
-
-// The head row: navy, bold and underlined.
-QVariant SatelliteGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || section < 0 || section >= kColumns) return QVariant();
-  if (role == Qt::DisplayRole) return QString(kCaptions[section]);
-  if (role == Qt::ForegroundRole) return QBrush(QColor(0, 0, 128));
-  if (role == Qt::FontRole) {
-    QFont font;
-    font.setBold(true);
-    font.setUnderline(true);
-    return font;
-  }
-  return QVariant();
+QVariant SatelliteGridModel::HeadData(int section, int role) const {
+  return role == Qt::DisplayRole ? QVariant(QString(kCaptions[section])) : QVariant();
 }

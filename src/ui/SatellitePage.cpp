@@ -15,7 +15,7 @@
 #include "db/M_database.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
-#include "ui/PageGridDelegate.h"
+#include "ui/GridCellDelegate.h"
 #include "ui/SatelliteGridModel.h"
 
 using pagebars::ShowText;
@@ -39,9 +39,9 @@ QString LnbTypeButtonCaption(int type, int userFrequency) {
 }
 
 SatellitePage::SatellitePage(TSDIAppForm& form)
-    : QWidget(form.PageControl()->widget(kTab)), m_form(form), m_db(form.Database()) {
+    : QWidget(form.PageControl()->widget(TabIndex(PageTab::Satellite))), m_form(form), m_db(form.Database()) {
   setObjectName("P_SatellitePage");
-  QWidget* sheet = form.PageControl()->widget(kTab);
+  QWidget* sheet = form.PageControl()->widget(TabIndex(PageTab::Satellite));
   auto* sheetLayout = new QVBoxLayout(sheet);
   sheetLayout->setContentsMargins(0, 0, 0, 0);
   sheetLayout->addWidget(this);
@@ -60,13 +60,11 @@ SatellitePage::SatellitePage(TSDIAppForm& form)
   auto* panelLayout = new QVBoxLayout(panel);
   panelLayout->setContentsMargins(0, 0, 0, 0);
   m_model = new SatelliteGridModel(m_db, this);
-  m_grid = new ServiceGridView(*this, panel);
-  m_grid->setObjectName("XSG_Antenna");
+  m_grid = new PageGridView(*this, "XSG_Antenna", panel);
   m_grid->setModel(m_model);
-  m_grid->setDragDropMode(QAbstractItemView::NoDragDrop);
-  m_grid->setAcceptDrops(false);
-  m_grid->viewport()->setAcceptDrops(false);
-  m_delegate = new PageGridDelegate({}, this);
+  m_grid->SetDropsAccepted(false);
+  m_delegate = new GridCellDelegate({}, {}, this);
+  m_delegate->SetFocusFrame(true);
   m_grid->setItemDelegate(m_delegate);
   for (int c = 0; c < SatelliteGridModel::kColumns; ++c)
     m_grid->setColumnWidth(c, SatelliteGridModel::ColumnWidth(c));
@@ -178,7 +176,7 @@ void SatellitePage::FillSatelliteServices() {
 
 void SatellitePage::AfterListKindChange() {
   m_db.SetViewServiceType(m_form.ServiceType());
-  if (m_form.PageCode() == 5) FillSatelliteServices();
+  if (m_form.CurrentPageCode() == PageCode::Satellite) FillSatelliteServices();
 }
 
 void SatellitePage::OnEditorReset() {

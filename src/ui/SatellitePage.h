@@ -5,10 +5,11 @@
 #include <QWidget>
 #include <map>
 
-#include "ui/ServiceGridView.h"
+#include "ui/PageTabs.h"
+#include "ui/PageGridView.h"
 
 class m_DataBase;
-class PageGridDelegate;
+class GridCellDelegate;
 class QAction;
 class QComboBox;
 class QLineEdit;
@@ -18,11 +19,9 @@ class QToolButton;
 class SatelliteGridModel;
 class TSDIAppForm;
 
-class SatellitePage : public QWidget, private ServiceGridHandler {
+class SatellitePage : public QWidget, private PageGridHandler {
   Q_OBJECT
  public:
-  static constexpr int kTab = 6;
-
   explicit SatellitePage(TSDIAppForm& form);
   ~SatellitePage() override;
 
@@ -39,7 +38,7 @@ class SatellitePage : public QWidget, private ServiceGridHandler {
   int GridRow() const;
   void SetGridRow(int row);
   int AutoScanIndex() const { return m_autoScan; }
-  ServiceGridView* Grid() const { return m_grid; }
+  PageGridView* Grid() const { return m_grid; }
   SatelliteGridModel* GridModel() const { return m_model; }
   QMenu* ContextMenu() const { return m_PM_SatRight; }
 
@@ -58,11 +57,11 @@ class SatellitePage : public QWidget, private ServiceGridHandler {
   void TB_AntTpNextClick();
   void PM_ShowSatClick();
   void LB_AntennaSerClick(int itemIndex);
-  void XSG_AntennaMouseDown(int column, int row) { GridMouseDown(column, row); }
-  void XSG_AntennaClick() { GridClick(); }
+  void XSG_AntennaMouseDown(int column, int row) { GridMouseDown(*m_grid, column, row); }
+  void XSG_AntennaClick() { GridClick(*m_grid); }
 
  signals:
-  void goToPage(int tab);
+  void goToPage(PageTab tab);
 
  private:
   void BuildToolBar(QWidget* parent);
@@ -72,14 +71,11 @@ class SatellitePage : public QWidget, private ServiceGridHandler {
   template <typename Setter>
   void EditSatellite(Setter set);
 
-  // ServiceGridHandler
-  void GridMouseDown(int column, int row) override;
-  void GridClick() override;
-  bool GridMouseMove(int column, int row, Qt::MouseButtons buttons) override;
-  void GridMouseUp() override {}
-  void GridDblClick() override {}
-  void GridDragDrop(int) override {}
-  void GridHeadMove(int column) override;
+  // PageGridHandler
+  void GridMouseDown(PageGridView& grid, int column, int row) override;
+  void GridClick(PageGridView& grid) override;
+  bool GridMouseMove(PageGridView& grid, int column, int row, Qt::MouseButtons buttons) override;
+  void GridHeadMove(PageGridView& grid, int column) override;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -97,8 +93,8 @@ class SatellitePage : public QWidget, private ServiceGridHandler {
   int m_lastRow = -1;
 
   SatelliteGridModel* m_model = nullptr;
-  PageGridDelegate* m_delegate = nullptr;
-  ServiceGridView* m_grid = nullptr;
+  GridCellDelegate* m_delegate = nullptr;
+  PageGridView* m_grid = nullptr;
   QListWidget* m_LB_AntennaSer = nullptr;
 
   QLineEdit* m_E_AntName = nullptr;

@@ -14,6 +14,7 @@
 #include "app/UserDialogs.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
+#include "db/TransponderLimits.h"
 #include "db/NumberText.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
@@ -169,14 +170,14 @@ void SatellitePage::BuildContextMenu() {
   const struct {
     const char* name;
     const char* caption;
-    int tab;
-  } targets[] = {{"PM_SatGoService", "Go to Service", 0},
-                 {"PM_SatGoFav", "Go to Favorite", 1},
-                 {"PM_SatGoProvider", "Go to Provider", 3},
-                 {"PM_SatGoCas", "Go to CASystem", 4},
-                 {"PM_SatGoTp", "Go to Transponder", 5}};
+    PageTab tab;
+  } targets[] = {{"PM_SatGoService", "Go to Service", PageTab::Service},
+                 {"PM_SatGoFav", "Go to Favorite", PageTab::Favorite},
+                 {"PM_SatGoProvider", "Go to Provider", PageTab::Provider},
+                 {"PM_SatGoCas", "Go to CASystem", PageTab::CaSystem},
+                 {"PM_SatGoTp", "Go to Transponder", PageTab::Transponder}};
   for (const auto& t : targets) {
-    const int tab = t.tab;
+    const PageTab tab = t.tab;
     QAction* a = go->addAction(t.caption);
     a->setObjectName(t.name);
     connect(a, &QAction::triggered, this, [this, tab] { emit goToPage(tab); });
@@ -215,7 +216,7 @@ void SatellitePage::E_SatLongKeyUp() {
     return;  // a key that typed nothing
   std::string number;
   if (ParseLongitudeEntry(m_E_SatLong->text(), &number) < 0) {
-    ShowMessage(m_form.Dialogs(), 30, notice::kValidationError);
+    ShowMessage(m_form.Dialogs(), kMsgInvalidLongitude, notice::kValidationError);
     m_E_SatLong->clear();
     m_E_SatLong->setFocus();
     ShowAfterEdit();
@@ -274,8 +275,8 @@ void SatellitePage::AutoScanEditKeyUp(QLineEdit* edit) {
   const bool frequency = edit == m_E_AntAutoTpFreq;
   const std::string stored = frequency ? m_db.GetAutoScanTpFrequencyText(s, m_autoScan)
                                        : m_db.GetAutoScanTpSymbolRateText(s, m_autoScan);
-  if (!IsValidNumber(edit->text(), 0, frequency ? 12750 : 45000)) {
-    ShowMessage(m_form.Dialogs(), frequency ? 44 : 45, notice::kValidationError);
+  if (!IsValidNumber(edit->text(), 0, frequency ? tplimits::kMaxFrequencyMhz : tplimits::kMaxSymbolRate)) {
+    ShowMessage(m_form.Dialogs(), frequency ? kMsgInvalidFrequency : kMsgInvalidSymbolRate, notice::kValidationError);
     edit->setText(FromRecord(stored));
     edit->setFocus();
     return;
@@ -318,14 +319,14 @@ void SatellitePage::LB_AntennaSerClick(int itemIndex) {
 
 // ---- Grid mouse handling -----------------------------------------------------------------------
 
-void SatellitePage::GridMouseDown(int column, int row) {
+void SatellitePage::GridMouseDown(PageGridView&, int column, int row) {
   if (!Loaded() || column < 0 || row < 0) return;
   m_lastColumn = column;
   m_lastRow = row;
   if (row > 0 && column >= 1) SetGridRow(row);
 }
 
-void SatellitePage::GridClick() {
+void SatellitePage::GridClick(PageGridView&) {
   if (!Loaded()) return;
   const int s = m_model->SatelliteAtRow(GridRow());
   if (s < 0) return;
@@ -333,8 +334,7 @@ void SatellitePage::GridClick() {
   ShowSelectedSatellite();
 }
 
-bool SatellitePage::GridMouseMove(int column, int row, Qt::MouseButtons buttons) {
-  (void)buttons;
+bool SatellitePage::GridMouseMove(PageGridView&, int column, int row, Qt::MouseButtons) {
   if (column >= 0 && row >= 0) {
     m_lastColumn = column;
     m_lastRow = row;
@@ -343,7 +343,6 @@ bool SatellitePage::GridMouseMove(int column, int row, Qt::MouseButtons buttons)
   return false;
 }
 
-void SatellitePage::GridHeadMove(int column) {
-  (void)column;
+void SatellitePage::GridHeadMove(PageGridView&, int) {
   m_grid->horizontalHeader()->viewport()->setCursor(Qt::ForbiddenCursor);
 }

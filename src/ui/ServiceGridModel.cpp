@@ -1,36 +1,29 @@
-#include "ui/RecordText.h"
 #include "ui/ServiceGridModel.h"
 
-#include <QColor>
-#include <QFont>
+#include <QPoint>
 
 #include "db/M_database.h"
+#include "ui/RecordText.h"
 #include "ui/ServiceIcons.h"
 
-ServiceGridModel::ServiceGridModel(m_DataBase& db, QObject* parent) : QAbstractTableModel(parent), m_db(db) {}
+ServiceGridModel::ServiceGridModel(m_DataBase& db, QObject* parent) : PageGridModel(parent), m_db(db) {}
 
 void ServiceGridModel::Fill(Layout layout) {
   beginResetModel();
   m_layout = layout;
-  m_rows = std::max(1, m_db.GetServiceViewCount());
-  m_refreshed.assign(static_cast<size_t>(m_rows), 0);
+  SetDataRows(m_db.GetServiceViewCount());
+  m_refreshed.assign(static_cast<size_t>(DataRows()), 0);
   endResetModel();
 }
 
 void ServiceGridModel::RefreshRows(const std::vector<int>& gridRows) {
-  for (int r : gridRows) {
-    if (r < 1 || r > m_rows) continue;
-    m_refreshed[static_cast<size_t>(r - 1)] = 1;
-    emit dataChanged(index(r - 1, 0), index(r - 1, columnCount() - 1));
-  }
-}
-
-void ServiceGridModel::Repaint() {
-  if (m_rows > 0) emit dataChanged(index(0, 0), index(m_rows - 1, columnCount() - 1));
+  for (int r : gridRows)
+    if (r >= 1 && r <= DataRows()) m_refreshed[static_cast<size_t>(r - 1)] = 1;
+  PageGridModel::RefreshRows(gridRows);
 }
 
 int ServiceGridModel::ServiceAtRow(int gridRow) const {
-  if (gridRow < 1 || gridRow > m_rows || gridRow > m_db.GetServiceViewCount()) return -1;
+  if (gridRow < 1 || gridRow > DataRows() || gridRow > m_db.GetServiceViewCount()) return -1;
   return m_db.GetServiceViewEntry(gridRow);
 }
 
@@ -65,20 +58,43 @@ QString ServiceGridModel::CellText(int gridRow, int column) const {
   }
 }
 
-int ServiceGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
+QVariant ServiceGridModel::CellData(int gridRow, int column, int role) const {
+  if (role != Qt::DecorationRole && role != kPictureOffsetRole) return QVariant();
+  const int s = ServiceAtRow(gridRow);
+  if (s < 0) return QVariant();
+  bool shown = false;
+  ServiceIcon icon = ServiceIcon::Tick;
+  if (m_layout == Program) {
+    switch (column) {
+      case ColLock:
+        shown = m_db.IsServiceLocked(s), icon = ServiceIcon::Lock;
+        break;
+      case ColSkip:
+        shown = m_db.IsServiceSkipped(s), icon = ServiceIcon::Skip;
+        break;
+      case ColScrambled:
+        shown = m_db.IsServiceScrambled(s), icon = ServiceIcon::Scrambled;
+        break;
+      case ColHd:
+        shown = m_db.IsServiceHd(s), icon = ServiceIcon::Hd;
+        break;
+      default:
+        break;
+    }
+  } else if (column >= kFirstFavoriteColumn) {
+    shown = (m_db.GetServiceFavoriteMask(s) & (1u << (column - kFirstFavoriteColumn))) != 0;
+  }
+  if (!shown) return QVariant();
+  if (role == kPictureOffsetRole) return icon == ServiceIcon::Tick ? QPoint(1, 1) : QPoint(7, 2);
+  return ServiceIconPixmap(icon);
+}
 
 int ServiceGridModel::columnCount(const QModelIndex& parent) const {
   if (parent.isValid()) return 0;
   return m_layout == Program ? kProgramColumns : kFavoriteColumns;
 }
 
-QVariant ServiceGridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || role != Qt::DisplayRole) return QVariant();
-  return CellText(index.row() + 1, index.column());
-}
-
-QVariant ServiceGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal) return QVariant();
+QVariant ServiceGridModel::HeadData(int section, int role) const {
   switch (role) {
     case Qt::DisplayRole: {
       if (m_layout == Favorite) {
@@ -89,7 +105,7 @@ QVariant ServiceGridModel::headerData(int section, Qt::Orientation orientation, 
       static const char* const kCaptions[kProgramColumns] = {
           "ProNo", "Name", "Provider", "Transponder", "",      "",    "",  "", "", "", "", "", "",
           "",      "",     "",         "Video",       "Audio", "PCR", "ID"};
-      return section >= 0 && section < kProgramColumns ? QString::fromLatin1(kCaptions[section]) : QString();
+      return QString::fromLatin1(kCaptions[section]);
     }
     case Qt::DecorationRole: {
       if (m_layout != Program || section < ColLock || section > ColHd) return QVariant();
@@ -100,18 +116,9 @@ QVariant ServiceGridModel::headerData(int section, Qt::Orientation orientation, 
     case Qt::ToolTipRole: {
       static const char* const kHints[] = {"Original Sort", "Alpha Sort", "Provider Sort",
                                            "Transponder Sort"};
-      if (m_layout == Program && section >= 0 && section <= ColTransponder)
-        return QString::fromLatin1(kHints[section]);
+      if (m_layout == Program && section <= ColTransponder) return QString::fromLatin1(kHints[section]);
       return QVariant();
     }
-    case Qt::FontRole: {
-      QFont f;
-      f.setBold(true);
-      f.setUnderline(true);
-      return f;
-    }
-    case Qt::ForegroundRole:
-      return QColor(Qt::darkBlue);  // navy
     default:
       return QVariant();
   }

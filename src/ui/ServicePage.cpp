@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "app/MessageCatalogue.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "ui/DropDownCombo.h"
@@ -35,7 +36,7 @@ void ShowSingleItem(QComboBox* combo, const QString& text) {
 
 bool ServicePage::Loaded() const { return m_form.Document().databaseLoaded; }
 
-bool ServicePage::OnHdPage() const { return m_form.PageControl()->currentIndex() == kHdTab; }
+bool ServicePage::OnHdPage() const { return TabAt(m_form.PageControl()->currentIndex()) == PageTab::Hd; }
 
 bool ServicePage::Satellite() const { return m_db.GetViewDelivery() != DELIVERY_TERRESTRIAL; }
 
@@ -126,25 +127,16 @@ void ServicePage::ApplyLayout() {
     w->setEnabled(program);
   m_SB_Hd->setEnabled(program && m_form.ServiceType() == 0);
   m_E_SerName->setReadOnly(!program);
-  for (QAction* a :
-       {m_PM_SerLocked, m_PM_SerSkip, m_PM_SerScr, m_PM_SerHd, m_PM_SerAdd, m_PM_SerDelete, m_Moveto1,
-        m_form.findChild<QAction*>("PM_SerCut"), m_form.findChild<QAction*>("PM_SerPaste")})
+  for (QAction* a : {m_PM_SerLocked, m_PM_SerSkip, m_PM_SerScr, m_PM_SerHd, m_PM_SerAdd, m_PM_SerDelete,
+                     m_Moveto1, m_form.Actions().cut.popupItem, m_form.Actions().paste.popupItem})
     a->setVisible(program);
   m_PM_Favorite->menuAction()->setVisible(program);
   if (Loaded()) SetCutEnabled(program && m_form.SortMode() == SORT_ORIGINAL);
 }
 
-void ServicePage::SetCutEnabled(bool on) {
-  m_form.findChild<QToolButton*>("TB_Cut")->setEnabled(on);
-  m_form.findChild<QAction*>("PM_SerCut")->setEnabled(on);
-  m_form.findChild<QAction*>("Menu_SerCut")->setEnabled(on);
-}
+void ServicePage::SetCutEnabled(bool on) { m_form.Actions().cut.SetEnabled(on); }
 
-void ServicePage::SetPasteEnabled(bool on) {
-  m_form.findChild<QToolButton*>("TB_Paste")->setEnabled(on);
-  m_form.findChild<QAction*>("PM_SerPaste")->setEnabled(on);
-  m_form.findChild<QAction*>("Menu_SerPaste")->setEnabled(on);
-}
+void ServicePage::SetPasteEnabled(bool on) { m_form.Actions().paste.SetEnabled(on); }
 
 void ServicePage::SetTransponderDetailsEnabled(bool on) {
   for (QWidget* w :
@@ -245,9 +237,9 @@ int ServicePage::CheckServices(int* row) const {
     const int s = m_db.GetServiceViewEntry(p);
     int code = 0;
     if (satellite && m_db.GetServiceSatellite(s) < 0)
-      code = 21;
+      code = kMsgNoSatellite;
     else if (m_db.GetServiceTransponder(s) < 0)
-      code = 22;
+      code = kMsgNoTransponder;
     if (code) {
       if (row) *row = p;
       return code;
@@ -285,7 +277,7 @@ void ServicePage::AfterListKindChange() {
   m_SB_HdEdit->setEnabled(tv && !m_favEdit);
   if (!tv) m_SB_HdEdit->setText("TO HDChannel");  // the HD view went off with the radio list
   SetPasteEnabled(false);
-  if (m_form.PageCode() != 0) return;
+  if (m_form.CurrentPageCode() != PageCode::Service) return;
   m_db.BuildServiceView();
   FillServiceGrid();
   RestartServiceList();
@@ -298,7 +290,7 @@ void ServicePage::AfterDeliveryChange() {
   m_P_SatTp_Sev->setVisible(satellite);
   m_P_TerTp_sev->setVisible(!satellite);
   SetPasteEnabled(false);
-  if (m_form.PageCode() != 0) return;
+  if (m_form.CurrentPageCode() != PageCode::Service) return;
   m_db.SetViewMode(VIEW_ALL);
   m_db.BuildTransponderView();
   m_db.BuildServiceView();

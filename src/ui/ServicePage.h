@@ -8,7 +8,8 @@
 #include <map>
 #include <vector>
 
-#include "ui/ServiceGridView.h"
+#include "ui/PageTabs.h"
+#include "ui/PageGridView.h"
 
 class DropDownCombo;
 class FormFind;
@@ -21,16 +22,13 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QToolButton;
-class ServiceGridDelegate;
+class GridCellDelegate;
 class ServiceGridModel;
 class TSDIAppForm;
 
-class ServicePage : public QWidget, private ServiceGridHandler {
+class ServicePage : public QWidget, private PageGridHandler {
   Q_OBJECT
  public:
-  static constexpr int kServiceTab = 0;
-  static constexpr int kHdTab = 2;
-
   // Builds the page into the Service tab sheet and the HD list into the HD tab sheet.
   explicit ServicePage(TSDIAppForm& form);
   ~ServicePage() override;
@@ -56,9 +54,9 @@ class ServicePage : public QWidget, private ServiceGridHandler {
   int LastMouseRow() const { return m_lastRow; }
   int GridRow() const;
   void SetGridRow(int row);
-  ServiceGridView* Grid() const { return m_grid; }
+  PageGridView* Grid() const { return m_grid; }
   ServiceGridModel* GridModel() const { return m_model; }
-  ServiceGridDelegate* GridDelegate() const { return m_delegate; }
+  GridCellDelegate* GridDelegate() const { return m_delegate; }
   FormFind* FindForm() const { return m_formFind; }
   FormMove* MoveForm() const { return m_formMove; }
   QMenu* ContextMenu() const { return m_PM_ServiceRight; }
@@ -104,7 +102,7 @@ class ServicePage : public QWidget, private ServiceGridHandler {
 
  signals:
   // A "Go to..." item of the context menu: the frame makes tab `tab` active.
-  void goToPage(int tab);
+  void goToPage(PageTab tab);
 
  private:
   // Construction.
@@ -117,14 +115,14 @@ class ServicePage : public QWidget, private ServiceGridHandler {
   QToolButton* AddSpeedButton(QWidget* bar, const char* name, const QString& caption, const QString& hint);
   DropDownCombo* AddCombo(QWidget* parent, const char* name, const QStringList& items, int width);
 
-  // ServiceGridHandler
-  void GridMouseDown(int column, int row) override;
-  void GridClick() override;
-  bool GridMouseMove(int column, int row, Qt::MouseButtons buttons) override;
-  void GridMouseUp() override;
-  void GridDblClick() override;
-  void GridDragDrop(int row) override;
-  void GridHeadMove(int column) override;
+  // PageGridHandler
+  void GridMouseDown(PageGridView& grid, int column, int row) override;
+  void GridClick(PageGridView& grid) override;
+  bool GridMouseMove(PageGridView& grid, int column, int row, Qt::MouseButtons buttons) override;
+  void GridMouseUp(PageGridView& grid) override;
+  void GridDblClick(PageGridView& grid) override;
+  void GridDragDrop(PageGridView& grid, const QString& source, int column, int row) override;
+  void GridHeadMove(PageGridView& grid, int column) override;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -157,8 +155,8 @@ class ServicePage : public QWidget, private ServiceGridHandler {
   int m_lastRow = -1;
 
   ServiceGridModel* m_model = nullptr;
-  ServiceGridDelegate* m_delegate = nullptr;
-  ServiceGridView* m_grid = nullptr;
+  GridCellDelegate* m_delegate = nullptr;
+  PageGridView* m_grid = nullptr;
   FormFind* m_formFind = nullptr;
   FormMove* m_formMove = nullptr;
 

@@ -17,7 +17,7 @@
 #include "ui/FormFind.h"
 #include "ui/FormMove.h"
 #include "ui/NumericEntry.h"
-#include "ui/ServiceGridDelegate.h"
+#include "ui/GridCellDelegate.h"
 #include "ui/ServiceGridModel.h"
 #include "ui/ServicePage.h"
 
@@ -37,9 +37,9 @@ void EndBar(QWidget* bar) { static_cast<QHBoxLayout*>(bar->layout())->addStretch
 }  // namespace
 
 ServicePage::ServicePage(TSDIAppForm& form)
-    : QWidget(form.PageControl()->widget(kServiceTab)), m_form(form), m_db(form.Database()) {
+    : QWidget(form.PageControl()->widget(TabIndex(PageTab::Service))), m_form(form), m_db(form.Database()) {
   setObjectName("P_Service");
-  QWidget* sheet = form.PageControl()->widget(kServiceTab);
+  QWidget* sheet = form.PageControl()->widget(TabIndex(PageTab::Service));
   auto* sheetLayout = new QVBoxLayout(sheet);
   sheetLayout->setContentsMargins(0, 0, 0, 0);
   sheetLayout->addWidget(this);
@@ -51,9 +51,9 @@ ServicePage::ServicePage(TSDIAppForm& form)
   BuildFavoriteBar(this);
 
   m_model = new ServiceGridModel(m_db, this);
-  m_grid = new ServiceGridView(*this, this);
-  m_delegate = new ServiceGridDelegate(
-      m_db, *m_model, [this] { return m_form.Document().cutPending; }, this);
+  m_grid = new PageGridView(*this, "XSG_Service", this);
+  m_delegate = new GridCellDelegate([this](int row) { return m_db.IsServiceMarked(m_model->ServiceAtRow(row)); },
+                                    [this] { return m_form.Document().cutPending; }, this);
   m_grid->setModel(m_model);
   m_grid->setItemDelegate(m_delegate);
   layout->addWidget(m_TB_Service2);
@@ -260,8 +260,8 @@ void ServicePage::BuildContextMenu() {
   connect(m_PM_SerAdd, &QAction::triggered, this, &ServicePage::PM_SerAddServiceClick);
   connect(m_PM_SerDelete, &QAction::triggered, this, &ServicePage::PM_SerDeleteServiceClick);
   // Cut and Paste are the window's actions, shared with the Edit menu's enabling rules.
-  QAction* cut = m_form.findChild<QAction*>("PM_SerCut");
-  QAction* paste = m_form.findChild<QAction*>("PM_SerPaste");
+  QAction* cut = m_form.Actions().cut.popupItem;
+  QAction* paste = m_form.Actions().paste.popupItem;
   cut->setText("Cut");
   paste->setText("Paste");
   m_PM_ServiceRight->addAction(cut);
@@ -304,14 +304,14 @@ void ServicePage::BuildContextMenu() {
   const struct {
     const char* name;
     const char* caption;
-    int tab;
-  } targets[] = {{"PM_GoFav", "Go to Favorite", 1},
-                 {"PM_GoProvider", "Go to Provider", 3},
-                 {"PM_GoCas", "Go to CASystem", 4},
-                 {"PM_GoTp", "Go to Transponder", 5},
-                 {"PM_GoAntenna", "Go to Antenna", 6}};
+    PageTab tab;
+  } targets[] = {{"PM_GoFav", "Go to Favorite", PageTab::Favorite},
+                 {"PM_GoProvider", "Go to Provider", PageTab::Provider},
+                 {"PM_GoCas", "Go to CASystem", PageTab::CaSystem},
+                 {"PM_GoTp", "Go to Transponder", PageTab::Transponder},
+                 {"PM_GoAntenna", "Go to Antenna", PageTab::Satellite}};
   for (const auto& t : targets) {
-    const int tab = t.tab;
+    const PageTab tab = t.tab;
     connect(add(go, t.name, t.caption), &QAction::triggered, this, [this, tab] { emit goToPage(tab); });
   }
   m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -323,7 +323,7 @@ void ServicePage::BuildContextMenu() {
 }
 
 void ServicePage::BuildHdPage() {
-  QWidget* sheet = m_form.PageControl()->widget(kHdTab);
+  QWidget* sheet = m_form.PageControl()->widget(TabIndex(PageTab::Hd));
   auto* layout = new QVBoxLayout(sheet);
   layout->setContentsMargins(0, 0, 0, 0);
   QWidget* bar = NewBar(sheet, "TB_Hd");

@@ -12,6 +12,7 @@
 #include "app/UserDialogs.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
+#include "db/TransponderLimits.h"
 #include "ui/DropDownCombo.h"
 #include "ui/NumericEntry.h"
 #include "ui/ServicePage.h"
@@ -74,7 +75,7 @@ void ServicePage::PidKeyUp(QLineEdit* edit) {
     if (f.edit != edit) continue;
     const std::string stored = (m_db.*f.get)(s);
     if (!IsValidNumber(edit->text(), 0, f.max)) {
-      ShowMessage(m_form.Dialogs(), 53);
+      ShowMessage(m_form.Dialogs(), kMsgInvalidPid);
       edit->setText(FromRecord((m_db.*f.get)(s)));
       edit->setFocus();
       return;
@@ -104,10 +105,10 @@ void ServicePage::TransponderEditKeyUp(QLineEdit* edit) {
   if (t < 0) return;
   long long max = 0;
   uint16_t code = 0;
-  if (edit == m_E_SerTpFre) max = 12750, code = 44;
-  if (edit == m_E_SerTpSys) max = 45000, code = 45;
-  if (edit == m_E_TerTpFre_Sev) max = 1000000, code = 44;
-  if (edit == m_E_TerTpChNo_Sev) max = 255, code = 46;
+  if (edit == m_E_SerTpFre) max = tplimits::kMaxFrequencyMhz, code = kMsgInvalidFrequency;
+  if (edit == m_E_SerTpSys) max = tplimits::kMaxSymbolRate, code = kMsgInvalidSymbolRate;
+  if (edit == m_E_TerTpFre_Sev) max = tplimits::kMaxTerFrequencyKhz, code = kMsgInvalidFrequency;
+  if (edit == m_E_TerTpChNo_Sev) max = tplimits::kMaxTerChannel, code = kMsgInvalidChannel;
   if (!IsValidNumber(edit->text(), 0, max)) {
     ShowMessage(m_form.Dialogs(), code);
     RestoreTransponderEdit(edit);
@@ -189,7 +190,7 @@ void ServicePage::TransponderSelect(int index) {
     m_db.SetMarkedServicesTransponder(t);
     RefreshServiceRows();
   } else {
-    ShowMessage(m_form.Dialogs(), 43);
+    ShowMessage(m_form.Dialogs(), kMsgTransponderFull);
   }
   ShowCurrentService();
 }

@@ -15,7 +15,7 @@ namespace {
 bool IsFavoriteColumn(int column) { return column >= 2 && column <= 33; }
 }  // namespace
 
-void ServicePage::GridMouseDown(int column, int row) {
+void ServicePage::GridMouseDown(PageGridView&, int column, int row) {
   if (!Loaded()) return;
   const int count = m_db.GetServiceViewCount();
   const int k = count < 1 ? 1 : std::max(1, std::min(m_lastRow, count));
@@ -28,14 +28,13 @@ void ServicePage::GridMouseDown(int column, int row) {
   }
 }
 
-void ServicePage::GridClick() {
+void ServicePage::GridClick(PageGridView&) {
   if (!Loaded()) return;
   MakeRowCurrent();
   ShowCurrentService();
 }
 
-bool ServicePage::GridMouseMove(int column, int row, Qt::MouseButtons buttons) {
-  (void)buttons;
+bool ServicePage::GridMouseMove(PageGridView&, int column, int row, Qt::MouseButtons) {
   if (!Loaded()) return false;
   if (column >= 0 && row >= 0) {
     m_lastColumn = column;
@@ -64,7 +63,7 @@ bool ServicePage::GridMouseMove(int column, int row, Qt::MouseButtons buttons) {
   return drag;
 }
 
-void ServicePage::GridHeadMove(int column) {
+void ServicePage::GridHeadMove(PageGridView&, int column) {
   if (!Loaded() || m_favEdit) return;
   QWidget* head = m_grid->horizontalHeader()->viewport();
   head->setCursor(column >= 0 && column <= 3 ? Qt::PointingHandCursor : Qt::ForbiddenCursor);
@@ -77,7 +76,7 @@ void ServicePage::ClearCutIfUnmarked() {
   }
 }
 
-void ServicePage::GridMouseUp() {
+void ServicePage::GridMouseUp(PageGridView&) {
   if (!Loaded()) return;
   if (m_lastRow > 0) {
     if (m_favEdit && IsFavoriteColumn(m_lastColumn)) {
@@ -116,7 +115,7 @@ void ServicePage::GridMouseUp() {
   RepaintGrid();
 }
 
-void ServicePage::GridDblClick() {
+void ServicePage::GridDblClick(PageGridView&) {
   if (!Loaded()) return;
   if (m_lastColumn == 1 && m_lastRow > 0) {
     const int s = ServiceAtRow(m_lastRow);
@@ -130,7 +129,7 @@ void ServicePage::GridDblClick() {
   ClearCutIfUnmarked();
 }
 
-void ServicePage::GridDragDrop(int row) { XSG_ServiceDragDrop(row); }
+void ServicePage::GridDragDrop(PageGridView&, const QString&, int, int row) { XSG_ServiceDragDrop(row); }
 
 void ServicePage::XSG_ServiceDragDrop(int targetRow) {
   if (!Loaded()) return;
@@ -167,7 +166,7 @@ void ServicePage::PM_SerCutClick() {
   SetModified();
   m_form.Document().cutPending = true;
   if (m_db.CountMarkedServices() == 0) {
-    GridDblClick();
+    GridDblClick(*m_grid);
     m_cutRow = GridRow();
   }
   FillServiceGrid();

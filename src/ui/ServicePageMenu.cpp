@@ -14,25 +14,21 @@
 #include "ui/ServicePage.h"
 
 void ServicePage::ConnectWindowCommands() {
-  auto action = [this](const char* name) { return m_form.findChild<QAction*>(name); };
-  auto button = [this](const char* name) { return m_form.findChild<QToolButton*>(name); };
-  connect(button("TB_Find"), &QToolButton::clicked, this, &ServicePage::TB_FindClick);
-  connect(action("Menu_Search"), &QAction::triggered, this, &ServicePage::TB_FindClick);
-  connect(button("TB_Cut"), &QToolButton::clicked, this, &ServicePage::PM_SerCutClick);
-  connect(action("Menu_SerCut"), &QAction::triggered, this, &ServicePage::PM_SerCutClick);
-  connect(action("PM_SerCut"), &QAction::triggered, this, &ServicePage::PM_SerCutClick);
-  connect(button("TB_Paste"), &QToolButton::clicked, this, &ServicePage::PM_SerPasteClick);
-  connect(action("Menu_SerPaste"), &QAction::triggered, this, &ServicePage::PM_SerPasteClick);
-  connect(action("PM_SerPaste"), &QAction::triggered, this, &ServicePage::PM_SerPasteClick);
-  const char* const selectItems[] = {"Menu_SelectAll", "Menu_UnselectAll", "Menu_SelectOthers",
-                                     "Menu_SelectPro", "Menu_SelectTp",    "Menu_SelectAnt"};
-  for (int c = 0; c < 6; ++c)
-    connect(action(selectItems[c]), &QAction::triggered, this, [this, c] { SelectServicesCommand(c); });
-  for (const char* name : {"Menu_SortOriginal", "Menu_SortAlpha", "Menu_SortProvider", "Menu_SortTransponder",
-                           "Menu_SortAntenna"}) {
-    QAction* item = action(name);
-    connect(item, &QAction::triggered, this, [this, item] { PM_SortAlphaClick(item->data().toInt()); });
+  const WindowActions& actions = m_form.Actions();
+  const std::pair<const CommandControls*, void (ServicePage::*)()> commands[] = {
+      {&actions.find, &ServicePage::TB_FindClick},
+      {&actions.cut, &ServicePage::PM_SerCutClick},
+      {&actions.paste, &ServicePage::PM_SerPasteClick}};
+  for (const auto& [controls, handler] : commands) {
+    connect(controls->button, &QToolButton::clicked, this, handler);
+    connect(controls->menuItem, &QAction::triggered, this, handler);
+    if (controls->popupItem) connect(controls->popupItem, &QAction::triggered, this, handler);
   }
+  for (int c = 0; c < static_cast<int>(actions.select.size()); ++c)
+    connect(actions.select[static_cast<size_t>(c)], &QAction::triggered, this,
+            [this, c] { SelectServicesCommand(c); });
+  for (QAction* item : actions.sort)
+    connect(item, &QAction::triggered, this, [this, item] { PM_SortAlphaClick(item->data().toInt()); });
 }
 
 void ServicePage::PM_ServiceRightPopup() {
@@ -45,7 +41,7 @@ void ServicePage::PM_ServiceRightPopup() {
   for (int g = 0; g < 32; ++g)
     m_PM_Fav[static_cast<size_t>(g)]->setText((mask & (1u << g) ? "YES    " : "NO     ") +
                                               FromRecord(m_db.GetFavoriteGroupName(g)));
-  m_form.findChild<QAction*>("PM_SerPaste")->setEnabled(m_form.Document().cutPending);
+  m_form.Actions().paste.popupItem->setEnabled(m_form.Document().cutPending);
 }
 
 void ServicePage::PM_SortAlphaClick(int sortMode) {
@@ -110,7 +106,7 @@ void ServicePage::PM_SerAddServiceClick() {
 void ServicePage::PM_SerDeleteServiceClick() {
   if (!Loaded() || m_favEdit) return;
   if (!m_db.IsServiceUsed(m_db.GetCurrentService()) && m_db.CountMarkedServices() == 0) return;
-  if (!AskMessage(m_form.Dialogs(), 54)) return;
+  if (!AskMessage(m_form.Dialogs(), kMsgDeleteService)) return;
   const int row = GridRow();
   m_db.DeleteMarkedServices();
   SetModified();

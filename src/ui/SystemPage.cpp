@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr uint16_t kMsgConfirmPassword = 24;
 constexpr int kPasswordLength = 4;
 // The order of the language lists: English first, then Deutsch, Greek, French, ...
 constexpr int kLanguageOrder[SystemPage::kLanguageCount] = {0,  12, 8,  1,  2,  3,  4,  5,  6,  7,

@@ -19,7 +19,6 @@ class TSDIAppForm;
 class SystemPage : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kSystemTab = 7;
   static constexpr int kLanguageCount = 20;
 
   explicit SystemPage(TSDIAppForm& form);

@@ -45,9 +45,9 @@ const QStringList kOffOn = {"OFF", "ON"};
 }  // namespace
 
 SystemPage::SystemPage(TSDIAppForm& form)
-    : QWidget(form.PageControl()->widget(kSystemTab)), m_form(form), m_db(form.Database()) {
+    : QWidget(form.PageControl()->widget(TabIndex(PageTab::System))), m_form(form), m_db(form.Database()) {
   setObjectName("P_System");
-  QWidget* sheet = form.PageControl()->widget(kSystemTab);
+  QWidget* sheet = form.PageControl()->widget(TabIndex(PageTab::System));
   auto* sheetLayout = new QVBoxLayout(sheet);
   sheetLayout->setContentsMargins(0, 0, 0, 0);
   sheetLayout->addWidget(this);

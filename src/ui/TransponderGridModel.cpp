@@ -1,10 +1,10 @@
-#include "ui/RecordText.h"
 #include "ui/TransponderGridModel.h"
 
 #include <algorithm>
 
 #include "db/M_database.h"
 #include "db/NumberText.h"
+#include "ui/RecordText.h"
 
 namespace {
 const char* const kSatCaptions[] = {"TP.NO", "Freq", "Pol", "Sym", "FEC", "Antenna Index"};
@@ -16,22 +16,13 @@ QString Q(const std::string& text) { return FromRecord(text); }
 }  // namespace
 
 TransponderGridModel::TransponderGridModel(m_DataBase& db, QObject* parent)
-    : QAbstractTableModel(parent), m_db(db) {}
+    : PageGridModel(parent), m_db(db) {}
 
 void TransponderGridModel::Fill(bool terrestrial) {
   beginResetModel();
   m_terrestrial = terrestrial;
-  m_rows = std::max(1, m_db.GetTransponderViewCount());
+  SetDataRows(m_db.GetTransponderViewCount());
   endResetModel();
-}
-
-void TransponderGridModel::RefreshRows(const std::vector<int>& gridRows) {
-  for (int r : gridRows)
-    if (r >= 1 && r <= m_rows) emit dataChanged(index(r - 1, 0), index(r - 1, columnCount() - 1));
-}
-
-void TransponderGridModel::Repaint() {
-  if (m_rows > 0) emit dataChanged(index(0, 0), index(m_rows - 1, columnCount() - 1));
 }
 
 int TransponderGridModel::TransponderAtRow(int gridRow) const {
@@ -76,19 +67,11 @@ QString TransponderGridModel::CellText(int gridRow, int column) const {
   }
 }
 
-int TransponderGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
-
 int TransponderGridModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : (m_terrestrial ? 4 : 6);
 }
 
-QVariant TransponderGridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || role != Qt::DisplayRole) return QVariant();
-  return CellText(index.row() + 1, index.column());
-}
-
-QVariant TransponderGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QVariant();
-  if (m_terrestrial) return section >= 0 && section < 4 ? QString(kTerCaptions[section]) : QVariant();
-  return section >= 0 && section < 6 ? QString(kSatCaptions[section]) : QVariant();
+QVariant TransponderGridModel::HeadData(int section, int role) const {
+  if (role != Qt::DisplayRole) return QVariant();
+  return QString(m_terrestrial ? kTerCaptions[section] : kSatCaptions[section]);
 }

@@ -15,7 +15,7 @@
 #include "db/M_database.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
-#include "ui/PageGridDelegate.h"
+#include "ui/GridCellDelegate.h"
 #include "ui/TransponderGridModel.h"
 
 using pagebars::ShowText;
@@ -31,9 +31,9 @@ QString PolarityCaption(int polarity) {
 }  // namespace
 
 TransponderPage::TransponderPage(TSDIAppForm& form)
-    : QWidget(form.PageControl()->widget(kTab)), m_form(form), m_db(form.Database()) {
+    : QWidget(form.PageControl()->widget(TabIndex(PageTab::Transponder))), m_form(form), m_db(form.Database()) {
   setObjectName("P_TransponderPage");
-  QWidget* sheet = form.PageControl()->widget(kTab);
+  QWidget* sheet = form.PageControl()->widget(TabIndex(PageTab::Transponder));
   auto* sheetLayout = new QVBoxLayout(sheet);
   sheetLayout->setContentsMargins(0, 0, 0, 0);
   sheetLayout->addWidget(this);
@@ -52,12 +52,12 @@ TransponderPage::TransponderPage(TSDIAppForm& form)
   auto* panel = new QVBoxLayout(m_P_TP);
   panel->setContentsMargins(0, 0, 0, 0);
   m_model = new TransponderGridModel(m_db, this);
-  m_grid = new ServiceGridView(*this, m_P_TP);
-  m_grid->setObjectName("XSG_Tp");
+  m_grid = new PageGridView(*this, "XSG_Tp", m_P_TP);
   m_grid->setModel(m_model);
   m_grid->SetRangeSelect(true);
-  m_delegate = new PageGridDelegate(
-      [this](int row) { return m_db.IsTransponderMarked(m_model->TransponderAtRow(row)); }, this);
+  m_delegate = new GridCellDelegate(
+      [this](int row) { return m_db.IsTransponderMarked(m_model->TransponderAtRow(row)); }, {}, this);
+  m_delegate->SetFocusFrame(true);
   m_grid->setItemDelegate(m_delegate);
   panel->addWidget(m_grid);
   body->addWidget(m_P_TP);
@@ -263,12 +263,12 @@ void TransponderPage::SelectRow(int row) {
 
 void TransponderPage::AfterListKindChange() {
   SyncViewState();
-  if (m_form.PageCode() == 4) FillTransponderServices();
+  if (m_form.CurrentPageCode() == PageCode::Transponder) FillTransponderServices();
 }
 
 void TransponderPage::AfterDeliveryChange() {
   SyncViewState();
-  if (m_form.PageCode() != 4) return;
+  if (m_form.CurrentPageCode() != PageCode::Transponder) return;
   m_db.BuildTransponderView();
   FillTransponderGrid();
   SetGridRow(1);

@@ -7,10 +7,11 @@
 #include <map>
 #include <vector>
 
-#include "ui/ServiceGridView.h"
+#include "ui/PageTabs.h"
+#include "ui/PageGridView.h"
 
 class m_DataBase;
-class PageGridDelegate;
+class GridCellDelegate;
 class QAction;
 class QComboBox;
 class QLineEdit;
@@ -20,11 +21,9 @@ class QToolButton;
 class TransponderGridModel;
 class TSDIAppForm;
 
-class TransponderPage : public QWidget, private ServiceGridHandler {
+class TransponderPage : public QWidget, private PageGridHandler {
   Q_OBJECT
  public:
-  static constexpr int kTab = 5;
-
   explicit TransponderPage(TSDIAppForm& form);
   ~TransponderPage() override;
 
@@ -43,7 +42,7 @@ class TransponderPage : public QWidget, private ServiceGridHandler {
   void SetGridRow(int row);
   int LastMouseColumn() const { return m_lastColumn; }
   int LastMouseRow() const { return m_lastRow; }
-  ServiceGridView* Grid() const { return m_grid; }
+  PageGridView* Grid() const { return m_grid; }
   TransponderGridModel* GridModel() const { return m_model; }
   QMenu* ContextMenu() const { return m_PM_SatTpRight; }
   QMenu* SatelliteMenu() const { return m_PM_SatTpSatList; }
@@ -65,27 +64,27 @@ class TransponderPage : public QWidget, private ServiceGridHandler {
   void XSG_TpDragDrop(int row);
 
   // Grid mouse events in grid rows (0 the head row, -1 outside any cell).
-  void XSG_TpMouseDown(int column, int row) { GridMouseDown(column, row); }
-  void XSG_TpClick() { GridClick(); }
-  void XSG_TpMouseUp() { GridMouseUp(); }
-  void XSG_TpDblClick() { GridDblClick(); }
+  void XSG_TpMouseDown(int column, int row) { GridMouseDown(*m_grid, column, row); }
+  void XSG_TpClick() { GridClick(*m_grid); }
+  void XSG_TpMouseUp() { GridMouseUp(*m_grid); }
+  void XSG_TpDblClick() { GridDblClick(*m_grid); }
 
  signals:
-  void goToPage(int tab);
+  void goToPage(PageTab tab);
 
  private:
   void BuildEditBars(QWidget* parent);
   void BuildContextMenu();
   QLineEdit* AddNumberEdit(QWidget* bar, const char* name, const QString& hint, int width);
 
-  // ServiceGridHandler
-  void GridMouseDown(int column, int row) override;
-  void GridClick() override;
-  bool GridMouseMove(int column, int row, Qt::MouseButtons buttons) override;
-  void GridMouseUp() override;
-  void GridDblClick() override;
-  void GridDragDrop(int row) override;
-  void GridHeadMove(int column) override;
+  // PageGridHandler
+  void GridMouseDown(PageGridView& grid, int column, int row) override;
+  void GridClick(PageGridView& grid) override;
+  bool GridMouseMove(PageGridView& grid, int column, int row, Qt::MouseButtons buttons) override;
+  void GridMouseUp(PageGridView& grid) override;
+  void GridDblClick(PageGridView& grid) override;
+  void GridDragDrop(PageGridView& grid, const QString& source, int column, int row) override;
+  void GridHeadMove(PageGridView& grid, int column) override;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -107,8 +106,8 @@ class TransponderPage : public QWidget, private ServiceGridHandler {
   QLineEdit* m_typing = nullptr;  // the edit whose key release is being handled
 
   TransponderGridModel* m_model = nullptr;
-  PageGridDelegate* m_delegate = nullptr;
-  ServiceGridView* m_grid = nullptr;
+  GridCellDelegate* m_delegate = nullptr;
+  PageGridView* m_grid = nullptr;
   QWidget* m_P_TP = nullptr;
   QListWidget* m_LB_SatTpSer = nullptr;
 

@@ -11,6 +11,7 @@
 #include "app/UserDialogs.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
+#include "db/TransponderLimits.h"
 #include "ui/NumericEntry.h"
 #include "ui/TransponderGridModel.h"
 #include "ui/TransponderPage.h"
@@ -71,14 +72,14 @@ void TransponderPage::BuildContextMenu() {
   const struct {
     const char* name;
     const char* caption;
-    int tab;
-  } targets[] = {{"PM_TpGoService", "Go to Service", 0},
-                 {"PM_TpGoFav", "Go to Favorite", 1},
-                 {"PM_TpGoProvider", "Go to Provider", 3},
-                 {"PM_TpGoCas", "Go to CASystem", 4},
-                 {"PM_TpGoAntenna", "Go to Antenna", 6}};
+    PageTab tab;
+  } targets[] = {{"PM_TpGoService", "Go to Service", PageTab::Service},
+                 {"PM_TpGoFav", "Go to Favorite", PageTab::Favorite},
+                 {"PM_TpGoProvider", "Go to Provider", PageTab::Provider},
+                 {"PM_TpGoCas", "Go to CASystem", PageTab::CaSystem},
+                 {"PM_TpGoAntenna", "Go to Antenna", PageTab::Satellite}};
   for (const auto& t : targets) {
-    const int tab = t.tab;
+    const PageTab tab = t.tab;
     connect(add(go, t.name, t.caption), &QAction::triggered, this, [this, tab] { emit goToPage(tab); });
   }
   m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -109,10 +110,10 @@ void TransponderPage::NumberEditKeyUp(QLineEdit* edit) {
   if (terrestrialEdit ? !m_db.IsTerTransponderUsed(t) : !m_db.IsTransponderUsed(t)) return;
   long long max = 0;
   uint16_t code = 0;
-  if (edit == m_E_SatTpFre) max = 12750, code = 44;
-  if (edit == m_E_SatTpSys) max = 45000, code = 45;
-  if (edit == m_E_TerTpFre) max = 1000000, code = 44;
-  if (edit == m_E_TerTpChNo) max = 255, code = 46;
+  if (edit == m_E_SatTpFre) max = tplimits::kMaxFrequencyMhz, code = kMsgInvalidFrequency;
+  if (edit == m_E_SatTpSys) max = tplimits::kMaxSymbolRate, code = kMsgInvalidSymbolRate;
+  if (edit == m_E_TerTpFre) max = tplimits::kMaxTerFrequencyKhz, code = kMsgInvalidFrequency;
+  if (edit == m_E_TerTpChNo) max = tplimits::kMaxTerChannel, code = kMsgInvalidChannel;
   if (!IsValidNumber(edit->text(), 0, max)) {
     ShowMessage(m_form.Dialogs(), code, notice::kValidationError);
     RestoreNumberEdit(edit);
@@ -250,7 +251,7 @@ void TransponderPage::PM_SatTpAddTpClick() {
 void TransponderPage::PM_SatTpDelTpClick() {
   if (!Loaded()) return;
   if (m_db.GetTransponderViewCount() == 0 || m_model->TransponderAtRow(GridRow()) < 0) return;
-  if (!AskMessage(m_form.Dialogs(), 42)) return;
+  if (!AskMessage(m_form.Dialogs(), kMsgDeleteTransponder)) return;
   SetModified();
   const int row = GridRow();
   m_db.DeleteMarkedTransponders();

@@ -7,7 +7,7 @@
 #include "ui/TransponderGridModel.h"
 #include "ui/TransponderPage.h"
 
-void TransponderPage::GridMouseDown(int column, int row) {
+void TransponderPage::GridMouseDown(PageGridView&, int column, int row) {
   if (!Loaded()) return;
   if (column < 0 || row < 0) return;  // outside any cell the previous cell stays
   m_lastColumn = column;
@@ -15,13 +15,13 @@ void TransponderPage::GridMouseDown(int column, int row) {
   if (row > 0 && column >= 1) SetGridRow(row);
 }
 
-void TransponderPage::GridClick() {
+void TransponderPage::GridClick(PageGridView&) {
   if (!Loaded()) return;
   SelectTransponderAtRow();
   ShowSelectedTransponder();
 }
 
-bool TransponderPage::GridMouseMove(int column, int row, Qt::MouseButtons buttons) {
+bool TransponderPage::GridMouseMove(PageGridView&, int column, int row, Qt::MouseButtons buttons) {
   if (column >= 0 && row >= 0) {
     m_lastColumn = column;
     m_lastRow = row;
@@ -31,13 +31,12 @@ bool TransponderPage::GridMouseMove(int column, int row, Qt::MouseButtons button
   return Loaded() && column >= 1 && row > 0 && (buttons & Qt::LeftButton);
 }
 
-void TransponderPage::GridHeadMove(int column) {
-  (void)column;
+void TransponderPage::GridHeadMove(PageGridView&, int) {
   m_grid->horizontalHeader()->viewport()->setCursor(Qt::ForbiddenCursor);
   m_grid->setToolTip(QString());
 }
 
-void TransponderPage::GridMouseUp() {
+void TransponderPage::GridMouseUp(PageGridView&) {
   if (!Loaded()) return;
   int top, bottom;
   m_grid->SelectionSpan(&top, &bottom);
@@ -50,7 +49,7 @@ void TransponderPage::GridMouseUp() {
   RepaintGrid();
 }
 
-void TransponderPage::GridDblClick() {
+void TransponderPage::GridDblClick(PageGridView&) {
   if (!Loaded()) return;
   if (m_lastColumn == 0 && m_lastRow > 0) {
     const int t = m_model->TransponderAtRow(m_lastRow);
@@ -59,7 +58,7 @@ void TransponderPage::GridDblClick() {
   RepaintGrid();
 }
 
-void TransponderPage::GridDragDrop(int row) { XSG_TpDragDrop(row); }
+void TransponderPage::GridDragDrop(PageGridView&, const QString&, int, int row) { XSG_TpDragDrop(row); }
 
 void TransponderPage::XSG_TpDragDrop(int b) {
   if (!Loaded()) return;

@@ -12,7 +12,7 @@
 #include "app/OptionValues.h"
 #include "app/RecentFiles.h"
 #include "app/SampleFile.h"
-#include "app/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsLocation.h"
 #include "db/M_database.h"

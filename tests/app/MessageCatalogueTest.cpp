@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MessageCatalogue.h"
-#include "app/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 #include "app/DocumentState.h"
 
 TEST(MessageCatalogue, CodesOutsideTheTableSayNoError) {

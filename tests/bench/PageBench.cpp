@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/SampleFile.h"
-#include "app/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "ui/PageFrame.h"

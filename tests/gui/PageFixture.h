@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/SampleFile.h"
-#include "app/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "ui/PageFrame.h"
@@ -47,7 +47,7 @@ struct PageFixture {
   }
 
   m_DataBase& Db() { return form->Database(); }
-  ServiceGridView* Grid() { return page->Grid(); }
+  PageGridView* Grid() { return page->Grid(); }
   int Slot(int row) { return page->GridModel()->ServiceAtRow(row); }
   std::vector<int> Rows(int first, int last) {
     std::vector<int> found;

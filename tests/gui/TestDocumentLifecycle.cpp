@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 
 #include "PageFixture.h"
+#include "WindowTests.h"
 #include "app/RecentFiles.h"
 #include "app/SettingsFile.h"
 #include "db/M_database.h"
@@ -19,11 +20,6 @@
 #include "ui/SystemPage.h"
 
 namespace {
-QByteArray ReadAll(const std::string& path) {
-  QFile f(QString::fromStdString(path));
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Lowers the largest file this process may write, for the lifetime of the object.
 class FileSizeLimit {
  public:
@@ -71,7 +67,7 @@ class TestDocumentLifecycle : public QObject {
 
   void closeQuestionOutlivesAPlainSaveAfterASettingsEdit() {
     QVERIFY(!AsksOnClose());
-    f.form->PageControl()->setCurrentIndex(SystemPage::kSystemTab);
+    f.form->PageControl()->setCurrentIndex(TabIndex(PageTab::System));
     QComboBox* brightness = f.Find<QComboBox>("CB_VidBri");
     const int item = brightness->findText("Level7") >= 0 && brightness->currentText() != "Level7"
                          ? brightness->findText("Level7")
@@ -152,7 +148,7 @@ class TestDocumentLifecycle : public QObject {
   void databaseTooLargeToStoreIsRefused() {
     // Random bytes in the service table do not compress: no bank can hold them. (From the System
     // page, whose leave check does not look at the services.)
-    f.form->PageControl()->setCurrentIndex(SystemPage::kSystemTab);
+    f.form->PageControl()->setCurrentIndex(TabIndex(PageTab::System));
     std::vector<uint8_t> block = f.Db().EncodeDatabase();
     uint32_t x = 12345;
     for (size_t i = dblayout::kServiceOffset; i < dblayout::kServiceOffset + 0x60000; ++i) {

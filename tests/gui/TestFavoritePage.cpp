@@ -10,7 +10,7 @@
 #include "PageFixture.h"
 #include "app/DocumentIO.h"
 #include "files/Bytes.h"
-#include "ui/FavoriteGrid.h"
+#include "ui/FavoriteGridModel.h"
 #include "ui/FavoritePage.h"
 
 namespace {
@@ -30,22 +30,24 @@ class TestFavoritePage : public QObject {
   PageFixture f;
 
   FavoritePage& Page() { return f.frame->Favorite(); }
-  FavoriteGridView* List() { return Page().ServiceList(); }
-  FavoriteGridView* Group(int tag) { return Page().GroupGrid(tag); }
+  PageGridView* List() { return Page().ServiceList(); }
+  PageGridView* Group(int tag) { return Page().GroupGrid(tag); }
+  FavoriteGridModel* ListModel() { return FavoritePage::ModelOf(List()); }
+  FavoriteGridModel* GroupModel(int tag) { return FavoritePage::ModelOf(Group(tag)); }
   QToolButton* Next() { return f.Find<QToolButton>("SB_NextPage"); }
-  void Enter() { f.form->PageControl()->setCurrentIndex(FavoritePage::kFavoriteTab); }
+  void Enter() { f.form->PageControl()->setCurrentIndex(TabIndex(PageTab::Favorite)); }
 
-  void Click(FavoriteGridView* grid, int row, int column) {
+  void Click(PageGridView* grid, int row, int column) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellCenter(row, column));
   }
-  void MarkRow(FavoriteGridView* grid, int row) {
+  void MarkRow(PageGridView* grid, int row) {
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->CellCenter(row, 0));
   }
   // Sends a drag from the grid named `source` over `target` and drops it on `row`; returns
   // whether the target accepted the drag.
-  bool Drop(FavoriteGridView* target, const QString& source, int row) {
+  bool Drop(PageGridView* target, const QString& source, int row) {
     QMimeData mime;
-    mime.setData(FavoriteGridView::kSourceMime, source.toUtf8());
+    mime.setData(PageGridView::kSourceMime, source.toUtf8());
     const QPoint at = target->CellCenter(row, 1);
     QDragEnterEvent enter(at, Qt::MoveAction, &mime, Qt::LeftButton, {});
     QApplication::sendEvent(target->viewport(), &enter);
@@ -70,20 +72,20 @@ class TestFavoritePage : public QObject {
     m_DataBase& db = f.Db();
     for (int g = 28; g < 32; ++g) db.SetFavoriteGroupName(1u << g, "Last " + std::to_string(g));
     Enter();
-    QCOMPARE(f.form->PageCode(), 1);
+    QCOMPARE(f.form->CurrentPageCode(), PageCode::Favorite);
     QCOMPARE(Next()->text(), QString("Next Page (1/8)"));
     QCOMPARE(f.form->statusBar()->currentMessage(), QString("Use Drag&Drop to set the favorite."));
-    QCOMPARE(List()->GridModel()->ServiceCount(), [&] {
+    QCOMPARE(ListModel()->ServiceCount(), [&] {
       db.SetViewMode(VIEW_ALL);
       db.BuildServiceView();
       return db.GetServiceViewCount();
     }());
     for (int tag = 1; tag <= 4; ++tag) {
       QCOMPARE(Page().NameEdit(tag)->text(), QString::fromStdString(db.GetFavoriteGroupName(tag - 1)));
-      QCOMPARE(Group(tag)->GridModel()->Services(), ListedMembers(db, tag - 1));
+      QCOMPARE(GroupModel(tag)->Services(), ListedMembers(db, tag - 1));
     }
     QVERIFY(!Page().NameEdit(1)->text().isEmpty());
-    QCOMPARE(Group(1)->GridModel()->CellText(2, 0), QString("2"));
+    QCOMPARE(GroupModel(1)->CellText(2, 0), QString("2"));
     for (int press = 2; press <= 7; ++press) {
       Next()->click();
       QCOMPARE(Next()->text(), QString("Next Page (%1/8)").arg(press));
@@ -103,14 +105,14 @@ class TestFavoritePage : public QObject {
     Enter();
     // One service dragged from the list joins group 0 at its end.
     int row = 1;
-    while (db.IsServiceInFavorite(List()->GridModel()->ServiceAtRow(row), 1)) ++row;
-    const int s = List()->GridModel()->ServiceAtRow(row);
+    while (db.IsServiceInFavorite(ListModel()->ServiceAtRow(row), 1)) ++row;
+    const int s = ListModel()->ServiceAtRow(row);
     const int before = db.GetFavoriteGroupCount(0);
     DragFromList(row, 1);
     QCOMPARE(db.GetFavoriteGroupCount(0), before + 1);
     QCOMPARE(db.GetFavoriteGroupEntry(0, before), s);
     QVERIFY(db.GetServiceFavoriteMask(s) & 1u);
-    QCOMPARE(Group(1)->GridModel()->Services().back(), s);
+    QCOMPARE(GroupModel(1)->Services().back(), s);
     QVERIFY(f.form->Document().dataModified);
     // The same service again is named and left out.
     DragFromList(row, 1);
@@ -121,18 +123,18 @@ class TestFavoritePage : public QObject {
     Next()->click();  // groups 4 to 7; group 6 is empty in the demo
     QCOMPARE(db.GetFavoriteGroupCount(6), 0);
     for (int r : {7, 3, 5}) MarkRow(List(), r);
-    for (int r : {3, 5, 7}) QVERIFY(db.IsServiceMarked(List()->GridModel()->ServiceAtRow(r)));
+    for (int r : {3, 5, 7}) QVERIFY(db.IsServiceMarked(ListModel()->ServiceAtRow(r)));
     Click(List(), 9, 1);
     QVERIFY(Drop(Group(3), "XSG_FavSer", 1));
-    const std::vector<int> expected = {List()->GridModel()->ServiceAtRow(3), List()->GridModel()->ServiceAtRow(5),
-                                       List()->GridModel()->ServiceAtRow(7)};
-    QCOMPARE(Group(3)->GridModel()->Services(), expected);
+    const std::vector<int> expected = {ListModel()->ServiceAtRow(3), ListModel()->ServiceAtRow(5),
+                                       ListModel()->ServiceAtRow(7)};
+    QCOMPARE(GroupModel(3)->Services(), expected);
     for (int m : expected) QVERIFY(!db.IsServiceMarked(m));
     // No drag goes from one group's grid into another's.
-    const std::vector<int> third = Group(3)->GridModel()->Services();
+    const std::vector<int> third = GroupModel(3)->Services();
     QVERIFY(!Drop(Group(3), "XSG_Fav2", 1));
     QVERIFY(!Drop(List(), "XSG_FavSer", 1));
-    QCOMPARE(Group(3)->GridModel()->Services(), third);
+    QCOMPARE(GroupModel(3)->Services(), third);
   }
 
   void fullGroupRefusesMore() {
@@ -150,7 +152,7 @@ class TestFavoritePage : public QObject {
     Enter();
     Next()->click();
     auto rowOf = [&](int s) {
-      const auto& all = List()->GridModel()->Services();
+      const auto& all = ListModel()->Services();
       return int(std::find(all.begin(), all.end(), s) - all.begin()) + 1;
     };
     // One service, then two marked ones: each attempt is refused with one notice.
@@ -169,25 +171,25 @@ class TestFavoritePage : public QObject {
   void draggingInsideAGroupReorders() {
     m_DataBase& db = f.Db();
     Enter();
-    const std::vector<int> before = Group(1)->GridModel()->Services();
+    const std::vector<int> before = GroupModel(1)->Services();
     QVERIFY(before.size() >= 5);
     Click(Group(1), 1, 1);
     QCOMPARE(db.GetCurrentService(), before[0]);
     QVERIFY(Drop(Group(1), "XSG_Fav1", 4));
-    const std::vector<int> after = Group(1)->GridModel()->Services();
+    const std::vector<int> after = GroupModel(1)->Services();
     QCOMPARE(after[3], before[0]);
     QCOMPARE(std::vector<int>(after.begin(), after.begin() + 3), std::vector<int>(before.begin() + 1, before.begin() + 4));
     QCOMPARE(Group(1)->Row(), 4);
     // Back up again: row 4 onto row 1.
     Click(Group(1), 4, 1);
     QVERIFY(Drop(Group(1), "XSG_Fav1", 1));
-    QCOMPARE(Group(1)->GridModel()->Services(), before);
+    QCOMPARE(GroupModel(1)->Services(), before);
     // Two marked services move as a block behind row 5.
     MarkRow(Group(1), 1);
     MarkRow(Group(1), 3);
     Click(Group(1), 1, 1);
     QVERIFY(Drop(Group(1), "XSG_Fav1", 5));
-    const std::vector<int> block = Group(1)->GridModel()->Services();
+    const std::vector<int> block = GroupModel(1)->Services();
     const std::vector<int> expected = {before[1], before[3], before[4], before[0], before[2]};
     QCOMPARE(std::vector<int>(block.begin(), block.begin() + 5), expected);
   }
@@ -207,19 +209,19 @@ class TestFavoritePage : public QObject {
     QCOMPARE(first->text(), QString("ABCDEFGHIJKLMNO"));
     QCOMPARE(QString::fromStdString(db.GetFavoriteGroupName(0)), QString("ABCDEFGHIJKLMNO"));
     // "Del" takes the service on the grid's row out of the group, list and mask alike.
-    const std::vector<int> members = Group(2)->GridModel()->Services();
+    const std::vector<int> members = GroupModel(2)->Services();
     Click(Group(2), 2, 1);
     Page().PM_FavDelClick(Group(2));
     std::vector<int> expected = members;
     expected.erase(expected.begin() + 1);
-    QCOMPARE(Group(2)->GridModel()->Services(), expected);
+    QCOMPARE(GroupModel(2)->Services(), expected);
     QCOMPARE(ListedMembers(db, 1), expected);
     QVERIFY(!(db.GetServiceFavoriteMask(members[1]) & 2u));
     // With marks, "Del" takes the marked ones.
     Page().PM_FavSelectClick(Group(2), 0);
     QCOMPARE(db.CountMarkedServices(), int(expected.size()));
     Page().PM_FavDelClick(Group(2));
-    QCOMPARE(Group(2)->GridModel()->ServiceCount(), 0);
+    QCOMPARE(GroupModel(2)->ServiceCount(), 0);
     QCOMPARE(db.CountMarkedServices(), 0);
   }
 
@@ -239,12 +241,12 @@ class TestFavoritePage : public QObject {
     f.form->findChild<QAction*>("Menu_OpenData")->trigger();
     QVERIFY(f.form->LanguageServiceMode());
     Enter();
-    QCOMPARE(f.form->PageCode(), 7);
+    QCOMPARE(f.form->CurrentPageCode(), PageCode::Language);
     QCOMPARE(f.form->statusBar()->currentMessage(), QString("Use Drag&Drop to set the language."));
     const QStringList first = {"English", "French", "Turkish", "Russian"};
     for (int tag = 1; tag <= 4; ++tag) {
       QCOMPARE(Page().NameEdit(tag)->text(), first[tag - 1]);
-      QCOMPARE(Group(tag)->GridModel()->ServiceCount(), 0);
+      QCOMPARE(GroupModel(tag)->ServiceCount(), 0);
       QCOMPARE(Group(tag)->model()->rowCount(), 1);
     }
     for (int press = 0; press < 4; ++press) Next()->click();
@@ -255,7 +257,7 @@ class TestFavoritePage : public QObject {
     QCOMPARE(Page().PageNumber(), 1);
     // Nothing is added to a language group and its name is fixed.
     DragFromList(1, 1);
-    QCOMPARE(Group(1)->GridModel()->ServiceCount(), 0);
+    QCOMPARE(GroupModel(1)->ServiceCount(), 0);
     QTest::keyClicks(Page().NameEdit(1), "x");
     QCOMPARE(Page().NameEdit(1)->text(), QString("English"));
     QVERIFY(!f.form->Document().dataModified);

@@ -13,17 +13,11 @@
 #include "app/MessageCatalogue.h"
 #include "app/RecentFiles.h"
 #include "app/SampleFile.h"
-#include "app/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
+#include "WindowTests.h"
 #include "app/SettingsFile.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
-
-namespace {
-QByteArray ReadAll(const std::string& path) {
-  QFile f(QString::fromStdString(path));
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-}  // namespace
 
 class TestFileCommands : public QObject {
   Q_OBJECT

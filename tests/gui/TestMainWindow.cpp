@@ -15,7 +15,8 @@
 
 #include "app/DocumentController.h"
 #include "app/RecentFiles.h"
-#include "app/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
+#include "WindowTests.h"
 #include "app/SettingsFile.h"
 #include "app/window/TFormOptions.h"
 #include "app/window/TSDIAppForm.h"
@@ -30,11 +31,6 @@ bool IsEnabled(QWidget* w, const QString& name) {
   if (!widget) qFatal("no control %s", qPrintable(name));
   // The widget's own setting: the hidden SatcoDX and Optimize panels do not count.
   return !widget->testAttribute(Qt::WA_ForceDisabled);
-}
-
-QString ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
 struct RecordingController : DocumentController {
@@ -235,7 +231,7 @@ private slots:
     options->findChild<QPushButton*>("SB_OK")->click();
     QCOMPARE(int(m_form->Options().port), 3);
     QCOMPARE(int(m_form->Options().satcoDxWithSame), 1);
-    const QString text = ReadAll(ini);
+    const QString text = QString::fromUtf8(ReadAll(ini));
     QVERIFY(text.contains("Com=3\n"));
     QVERIFY(text.contains("SatcoDX With Same=1\n"));
     QVERIFY(text.contains("Show Rule Of Download=0\n"));

@@ -38,8 +38,8 @@ class TestSatellitePage : public QObject {
   void init() {
     f.OpenWindow();
     sp = &f.frame->Satellite();
-    f.frame->GoTo(SatellitePage::kTab);
-    QCOMPARE(f.form->PageCode(), 5);
+    f.frame->GoTo(PageTab::Satellite);
+    QCOMPARE(f.form->CurrentPageCode(), PageCode::Satellite);
   }
   void cleanup() { f.CloseWindow(); }
 

@@ -8,7 +8,7 @@
 #include "PageFixture.h"
 #include "ui/FormFind.h"
 #include "ui/FormMove.h"
-#include "ui/ServiceGridDelegate.h"
+#include "ui/GridCellDelegate.h"
 #include "ui/ServiceIcons.h"
 
 class TestServiceGrid : public QObject {
@@ -57,7 +57,7 @@ class TestServiceGrid : public QObject {
     f.DoubleClickCell(5, 1);
     QVERIFY(db.IsServiceMarked(before[1]) && db.IsServiceMarked(before[4]));
     QCOMPARE(db.CountMarkedServices(), 2);
-    const ServiceCellStyle marked = f.page->GridDelegate()->StyleOf(2, false, f.Grid()->palette());
+    const GridCellStyle marked = f.page->GridDelegate()->StyleOf(2, false, f.Grid()->palette());
     QCOMPARE(marked.text, QColor(0, 255, 0));
     QVERIFY(marked.emphasised);
 

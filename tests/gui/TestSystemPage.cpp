@@ -18,8 +18,8 @@ class TestSystemPage : public QObject {
 
   SystemPage& Page() { return f.frame->System(); }
   void EnterPage() {
-    f.form->PageControl()->setCurrentIndex(SystemPage::kSystemTab);
-    QCOMPARE(f.form->PageCode(), 6);
+    f.form->PageControl()->setCurrentIndex(TabIndex(PageTab::System));
+    QCOMPARE(f.form->CurrentPageCode(), PageCode::System);
   }
   QComboBox* Combo(const char* name) { return f.Find<QComboBox>(name); }
   void Choose(const char* name, int item) {

@@ -13,7 +13,8 @@
 
 #include "app/MessageCatalogue.h"
 #include "app/SampleFile.h"
-#include "app/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
+#include "WindowTests.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsLocation.h"
 #include "app/window/TSDIAppForm.h"
@@ -23,11 +24,6 @@
 #include "link/window/TransferCommands.h"
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void WriteAll(const QString& path, const QByteArray& bytes) {
   QFile f(path);

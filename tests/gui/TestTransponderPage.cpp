@@ -72,8 +72,8 @@ class TestTransponderPage : public QObject {
   void init() {
     f.OpenWindow();
     tp = &f.frame->Transponder();
-    f.frame->GoTo(TransponderPage::kTab);
-    QCOMPARE(f.form->PageCode(), 4);
+    f.frame->GoTo(PageTab::Transponder);
+    QCOMPARE(f.form->CurrentPageCode(), PageCode::Transponder);
   }
   void cleanup() { f.CloseWindow(); }
 
@@ -383,7 +383,7 @@ class TestTransponderPage : public QObject {
     db.SetTransponderSatellite(Slot(3), 0xFF);  // a damaged record in the shown list
     QTabBar* bar = f.form->PageControl()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
-    QCOMPARE(f.form->PageControl()->currentIndex(), TransponderPage::kTab);
+    QCOMPARE(f.form->PageControl()->currentIndex(), TabIndex(PageTab::Transponder));
     QCOMPARE(f.LastMessage(), QString("No select Antenna."));
     QCOMPARE(tp->GridRow(), 3);
     QVERIFY(tp->Grid()->hasFocus() || !tp->isActiveWindow());

@@ -28,17 +28,6 @@
 #include "db/M_database.h"
 
 namespace {
-// Tab index -> page code; the Favorite tab shows language groups in language-service mode.
-int PageCodeOfTab(int tab, bool languageMode) {
-  static const int kCodes[] = {0, 1, 0, 2, 3, 4, 5, 6};
-  if (tab == 1 && languageMode) return 7;
-  return tab >= 0 && tab < 8 ? kCodes[tab] : 0;
-}
-
-constexpr int kServiceTab = 0;
-constexpr int kHdTab = 2;
-constexpr int kSatelliteTab = 6;
-
 // Reopen items and drop-down captions show the path itself, not a keyboard mnemonic.
 QString MenuText(const std::string& path) {
   return QString::fromStdString(path).replace('&', "&&");
@@ -61,6 +50,7 @@ TSDIAppForm::TSDIAppForm(const std::string& programFolder, QWidget* parent)
   BuildMenus();
   BuildToolBar();
   BuildCentralArea();
+  ListSwitchedControls();
   // The size the window returns to from maximised, and what it has where nothing maximises it.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QSize room = screen->availableGeometry().size();
@@ -96,17 +86,36 @@ void TSDIAppForm::SetDialogs(std::unique_ptr<UserDialogs> dialogs) {
   m_Dialogs = dialogs ? std::move(dialogs) : std::make_unique<QtUserDialogs>(this, m_tUsesForm);
 }
 
-void TSDIAppForm::SetDisabledByReset() {
-  for (const char* name : {"Menu_Save", "Menu_SerPaste", "PM_SerPaste", "Menu_Search", "Menu_SerCut",
-                           "Menu_Download", "Menu_TV", "Menu_Radio", "Menu_Service", "Menu_Favorite",
-                           "Menu_Provider", "Menu_CASystem", "Menu_Transponder", "Menu_Antenna",
-                           "Menu_System"})
-    ActionNamed(name)->setEnabled(false);
-  for (const char* name : {"Menu_SaveAs", "Menu_Select", "Menu_Sort"})
-    findChild<QMenu*>(name)->menuAction()->setEnabled(false);
-  for (const char* name : {"TB_Save", "TB_Find", "TB_Cut", "TB_Paste", "SB_SatCoDX", "SB_Optimize",
-                           "TB_Download", "SB_TV", "SB_Radio", "SB_Sat", "SB_Ter"})
-    findChild<QToolButton*>(name)->setEnabled(false);
+void TSDIAppForm::ListSwitchedControls() {
+  // Control, disabled by the editor reset, enabled on entering the document state. Save and
+  // Save As are enabled by opening the File menu, Paste by a Cut.
+  const SwitchedControl actions[] = {
+      {m_Menu_Save, nullptr, true, false},
+      {m_Menu_SaveAs->menuAction(), nullptr, true, false},
+      {m_Actions.paste.menuItem, nullptr, true, false},
+      {m_Actions.paste.popupItem, nullptr, true, false},
+      {m_Actions.find.menuItem, nullptr, true, true},
+      {m_Actions.cut.menuItem, nullptr, true, true},
+      {m_Menu_Select->menuAction(), nullptr, true, true},
+      {m_Menu_Sort->menuAction(), nullptr, true, true},
+      {m_Menu_Download, nullptr, true, true},
+      {m_Menu_TV, nullptr, true, true},
+      {m_Menu_Radio, nullptr, true, true},
+      {nullptr, m_TB_Save, true, true},
+      {nullptr, m_Actions.find.button, true, true},
+      {nullptr, m_Actions.cut.button, true, true},
+      {nullptr, m_Actions.paste.button, true, false},
+      {nullptr, m_SB_SatCoDX, true, true},
+      {nullptr, m_SB_Optimize, true, true},
+      {nullptr, m_TB_Download, true, true},
+      {nullptr, m_TB_Upload, false, true},
+      {nullptr, m_SB_TV, true, true},
+      {nullptr, m_SB_Radio, true, true},
+      {nullptr, m_SB_Sat, true, true},
+      {nullptr, m_SB_Ter, true, true},
+  };
+  m_SwitchedControls.assign(std::begin(actions), std::end(actions));
+  for (QAction* item : m_PageItems) m_SwitchedControls.push_back({item, nullptr, true, true});
 }
 
 void TSDIAppForm::ResetEditor() {
@@ -114,19 +123,23 @@ void TSDIAppForm::ResetEditor() {
   setWindowState(windowState() | Qt::WindowMaximized);
   {
     const QSignalBlocker block(m_PC_Main);  // not a page change the user made
-    m_PC_Main->setCurrentIndex(kServiceTab);
+    m_PC_Main->setCurrentIndex(TabIndex(PageTab::Service));
   }
-  SetDisabledByReset();
+  for (const SwitchedControl& c : m_SwitchedControls) {
+    if (!c.disabledByReset) continue;
+    if (c.action) c.action->setEnabled(false);
+    if (c.widget) c.widget->setEnabled(false);
+  }
   m_Image_Main->show();
   m_P_Main->hide();
-  findChild<QToolButton*>("SB_TV")->setChecked(true);
-  findChild<QToolButton*>("SB_Sat")->setChecked(true);
+  m_SB_TV->setChecked(true);
+  m_SB_Sat->setChecked(true);
   m_P_SatSwitch->setFixedWidth(50);
-  m_PC_Main->setTabVisible(kSatelliteTab, true);
+  m_PC_Main->setTabVisible(TabIndex(PageTab::Satellite), true);
   m_ServiceType = 0;
   m_Delivery = 1;
   // 2. The Service page.
-  m_PageCode = 0;
+  m_PageCode = PageCode::Service;
   // 3. The file layer's state and the database view state.
   m_Controller->ResetFileState(*this);
   // 4. Flags of the document and the pages.
@@ -145,15 +158,11 @@ void TSDIAppForm::ResetEditor() {
 void TSDIAppForm::EnterDocumentState() {
   m_Image_Main->hide();
   m_P_Main->show();
-  for (const char* name : {"Menu_Search", "Menu_SerCut", "Menu_Download", "Menu_TV", "Menu_Radio",
-                           "Menu_Service", "Menu_Favorite", "Menu_Provider", "Menu_CASystem",
-                           "Menu_Transponder", "Menu_Antenna", "Menu_System"})
-    ActionNamed(name)->setEnabled(true);
-  for (const char* name : {"Menu_Select", "Menu_Sort"})
-    findChild<QMenu*>(name)->menuAction()->setEnabled(true);
-  for (const char* name : {"TB_Save", "TB_Find", "TB_Cut", "SB_SatCoDX", "SB_Optimize", "TB_Download",
-                           "TB_Upload", "SB_TV", "SB_Radio", "SB_Sat", "SB_Ter"})
-    findChild<QToolButton*>(name)->setEnabled(true);
+  for (const SwitchedControl& c : m_SwitchedControls) {
+    if (!c.enabledByDocument) continue;
+    if (c.action) c.action->setEnabled(true);
+    if (c.widget) c.widget->setEnabled(true);
+  }
 }
 
 int TSDIAppForm::CheckPageBeforeLeaving(int* row) {
@@ -166,9 +175,9 @@ void TSDIAppForm::SelectPageRow(int row) {
 }
 
 void TSDIAppForm::PreparePage() {
-  const int tab = m_PC_Main->currentIndex();
-  m_PageCode = PageCodeOfTab(tab, m_LanguageServiceMode);
-  m_P_SatSwitch->setVisible(tab <= 5);
+  const PageTab tab = TabAt(m_PC_Main->currentIndex());
+  m_PageCode = PageCodeOf(tab, m_LanguageServiceMode);
+  m_P_SatSwitch->setVisible(TabIndex(tab) <= TabIndex(PageTab::Transponder));
   // RefreshCurrentPage: a refresh ends any pending cut; the page clears the selection marks.
   m_Doc.cutPending = false;
   emit refreshPage(m_PageCode);
@@ -176,56 +185,48 @@ void TSDIAppForm::PreparePage() {
 
 void TSDIAppForm::PC_MainChange(int index) {
   if (!m_Doc.databaseLoaded) return;
-  if (index == kServiceTab) {
+  const PageTab tab = TabAt(index);
+  if (tab == PageTab::Service) {
     m_HdView = false;
-    findChild<QToolButton*>("TB_Find")->setEnabled(true);
-    ActionNamed("Menu_Search")->setEnabled(true);
+    m_Actions.find.SetEnabled(true);
     if (m_SortMode == 0) {
-      findChild<QToolButton*>("TB_Cut")->setEnabled(true);
-      ActionNamed("PM_SerCut")->setEnabled(true);
-      ActionNamed("Menu_SerCut")->setEnabled(true);
-      if (m_Doc.cutPending) {
-        findChild<QToolButton*>("TB_Paste")->setEnabled(true);
-        ActionNamed("PM_SerPaste")->setEnabled(true);
-        ActionNamed("Menu_SerPaste")->setEnabled(true);
-      }
+      m_Actions.cut.SetEnabled(true);
+      if (m_Doc.cutPending) m_Actions.paste.SetEnabled(true);
     }
   } else {
-    if (index == kHdTab) m_HdView = true;
-    for (const char* name : {"TB_Find", "TB_Cut", "TB_Paste"}) findChild<QToolButton*>(name)->setEnabled(false);
-    for (const char* name : {"Menu_Search", "Menu_SerCut", "Menu_SerPaste", "PM_SerCut", "PM_SerPaste"})
-      ActionNamed(name)->setEnabled(false);
+    if (tab == PageTab::Hd) m_HdView = true;
+    for (const CommandControls* c : {&m_Actions.find, &m_Actions.cut, &m_Actions.paste}) c->SetEnabled(false);
   }
   PreparePage();
 }
 
 void TSDIAppForm::Menu_FileClick() {
   if (m_Doc.databaseLoaded) {
-    ActionNamed("Menu_Save")->setEnabled(true);
-    findChild<QMenu*>("Menu_SaveAs")->menuAction()->setEnabled(true);
+    m_Menu_Save->setEnabled(true);
+    m_Menu_SaveAs->menuAction()->setEnabled(true);
   }
   ShowReopenItems();
 }
 
 void TSDIAppForm::Menu_EditClick() {
   if (m_Doc.databaseLoaded) {
-    const bool servicePage = m_PC_Main->currentIndex() == kServiceTab;
-    ActionNamed("Menu_Search")->setEnabled(servicePage);
-    findChild<QMenu*>("Menu_Select")->menuAction()->setEnabled(servicePage);
-    if (!servicePage) ActionNamed("Menu_SerCut")->setEnabled(false);
+    const bool servicePage = TabAt(m_PC_Main->currentIndex()) == PageTab::Service;
+    m_Actions.find.menuItem->setEnabled(servicePage);
+    m_Menu_Select->menuAction()->setEnabled(servicePage);
+    if (!servicePage) m_Actions.cut.menuItem->setEnabled(false);
   }
-  ActionNamed("Menu_SerPaste")->setEnabled(m_Doc.cutPending);
+  m_Actions.paste.menuItem->setEnabled(m_Doc.cutPending);
 }
 
 void TSDIAppForm::Menu_ViewClick() {
   if (m_Doc.databaseLoaded)
-    findChild<QMenu*>("Menu_Sort")->menuAction()->setEnabled(m_PC_Main->currentIndex() == kServiceTab);
+    m_Menu_Sort->menuAction()->setEnabled(TabAt(m_PC_Main->currentIndex()) == PageTab::Service);
 }
 
 void TSDIAppForm::ShowReopenItems() {
   const std::vector<std::string> entries = ReadRecentFiles(*m_Settings);
   for (int tag = 1; tag <= kMaxRecentFiles; ++tag) {
-    QAction* item = ActionNamed(QString("Menu_Reopen%1").arg(tag).toLatin1().constData());
+    QAction* item = m_ReopenItems[static_cast<size_t>(tag - 1)];
     const bool shown = tag <= static_cast<int>(entries.size());
     item->setText(shown ? MenuText(entries[tag - 1]) : QString());
     item->setVisible(shown);
@@ -254,7 +255,7 @@ void TSDIAppForm::OpenAtStartup(const std::string& path) { m_Controller->OpenAtS
 void TSDIAppForm::TB_OpenClick() { m_PM_Open->popup(QCursor::pos()); }
 
 void TSDIAppForm::TB_UploadClick() {
-  ActionNamed("PM_UpgradeData")->setEnabled(true);
+  m_PM_UpgradeData->setEnabled(true);
   m_PM_Upgrade->popup(QCursor::pos());
 }
 
@@ -269,7 +270,7 @@ void TSDIAppForm::SB_TVClick() {
   if (!m_Doc.databaseLoaded) return;
   if (m_ServiceType == 0) return;
   m_ServiceType = 0;
-  findChild<QToolButton*>("SB_TV")->setChecked(true);
+  m_SB_TV->setChecked(true);
   m_Doc.cutPending = false;
   emit listKindChanged(m_ServiceType);
 }
@@ -279,7 +280,7 @@ void TSDIAppForm::SB_RadioClick() {
   m_HdView = false;
   if (m_ServiceType == 1) return;
   m_ServiceType = 1;
-  findChild<QToolButton*>("SB_Radio")->setChecked(true);
+  m_SB_Radio->setChecked(true);
   m_Doc.cutPending = false;
   emit listKindChanged(m_ServiceType);
 }
@@ -287,7 +288,7 @@ void TSDIAppForm::SB_RadioClick() {
 void TSDIAppForm::SB_SatClick() {
   if (!m_Doc.databaseLoaded || m_Delivery == 1) return;
   m_Delivery = 1;
-  m_PC_Main->setTabVisible(kSatelliteTab, true);
+  m_PC_Main->setTabVisible(TabIndex(PageTab::Satellite), true);
   m_Doc.cutPending = false;
   emit deliveryChanged(m_Delivery);
 }
@@ -295,7 +296,7 @@ void TSDIAppForm::SB_SatClick() {
 void TSDIAppForm::SB_TerClick() {
   if (!m_Doc.databaseLoaded || m_Delivery == 2) return;
   m_Delivery = 2;
-  m_PC_Main->setTabVisible(kSatelliteTab, false);
+  m_PC_Main->setTabVisible(TabIndex(PageTab::Satellite), false);
   m_Doc.cutPending = false;
   emit deliveryChanged(m_Delivery);
 }

@@ -3,12 +3,17 @@
 #pragma once
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/DocumentController.h"
 #include "app/OptionValues.h"
+#include "app/RecentFiles.h"
+#include "ui/PageTabs.h"
+#include "ui/WindowActions.h"
 
 class QAction;
 class QCloseEvent;
@@ -53,7 +58,7 @@ public:
   std::function<int(int* row)> checkPageHook;
   std::function<void(int row)> selectRowHook;
 
-  int PageCode() const { return m_PageCode; }
+  PageCode CurrentPageCode() const { return m_PageCode; }
   bool HdView() const { return m_HdView; }
   // The Service page's HD channel switch turns the HD view on and off.
   void SetHdView(bool on) { m_HdView = on; }
@@ -64,6 +69,8 @@ public:
   bool LanguageServiceMode() const { return m_LanguageServiceMode; }
   void SetLanguageServiceMode(bool on) { m_LanguageServiceMode = on; }
   QTabWidget* PageControl() const { return m_PC_Main; }
+  // The service commands of the tool bar and the menus, which the Service page drives.
+  const WindowActions& Actions() const { return m_Actions; }
   TFormOptions* OptionsForm() const { return m_FormOptions; }
   TFormSelectSat* SelectSatForm() const { return m_FormSelectSat; }
   TtUsesForm* BusyForm() const { return m_tUsesForm; }
@@ -90,7 +97,7 @@ signals:
   // The page layer listens to these: the editor was reset (pages clear their per-document state),
   // the page of `pageCode` is to be refreshed, the TV/radio or satellite/terrestrial switch moved.
   void editorReset();
-  void refreshPage(int pageCode);
+  void refreshPage(PageCode pageCode);
   void listKindChanged(int serviceType);
   void deliveryChanged(int deliveryKind);
 
@@ -103,10 +110,9 @@ private:
   void BuildCentralArea();
   void FillOpenDropDown();
   void ShowReopenItems();
-  void SetDisabledByReset();
+  void ListSwitchedControls();
   QAction* AddAction(QMenu* menu, const char* name, const QString& caption);
   QToolButton* AddToolButton(const char* name, const QString& caption, const QString& hint);
-  QAction* ActionNamed(const char* name) const;
 
   std::unique_ptr<m_DataBase> m_Db;  // the one database object of the run
   DocumentState m_Doc;
@@ -116,12 +122,22 @@ private:
   std::unique_ptr<DocumentController> m_Controller;
   std::unique_ptr<UserDialogs> m_Dialogs;
 
-  int m_PageCode = 0;
+  PageCode m_PageCode = PageCode::Service;
   int m_SortMode = 0;  // 0 Original
   bool m_HdView = false;
   bool m_LanguageServiceMode = false;
   int m_ServiceType = 0;   // 0 TV, 1 radio
   int m_Delivery = 1;      // 1 satellite, 2 terrestrial
+
+  // A control the editor reset disables and the document state enables, or not.
+  struct SwitchedControl {
+    QAction* action;
+    QWidget* widget;
+    bool disabledByReset;
+    bool enabledByDocument;
+  };
+  std::vector<SwitchedControl> m_SwitchedControls;
+  WindowActions m_Actions;
 
   QLabel* m_Image_Main = nullptr;
   QWidget* m_P_Main = nullptr;
@@ -130,6 +146,25 @@ private:
   QMenu* m_PM_Upgrade = nullptr;
   QMenu* m_PM_Latest = nullptr;
   QMenu* m_Menu_Reopen = nullptr;
+  std::array<QAction*, kMaxRecentFiles> m_ReopenItems{};
+  QAction* m_Menu_Save = nullptr;
+  QMenu* m_Menu_SaveAs = nullptr;
+  QMenu* m_Menu_Select = nullptr;
+  QMenu* m_Menu_Sort = nullptr;
+  QAction* m_Menu_Download = nullptr;
+  QAction* m_Menu_TV = nullptr;
+  QAction* m_Menu_Radio = nullptr;
+  std::vector<QAction*> m_PageItems;  // View > Service ... System
+  QAction* m_PM_UpgradeData = nullptr;
+  QToolButton* m_TB_Save = nullptr;
+  QToolButton* m_TB_Upload = nullptr;
+  QToolButton* m_TB_Download = nullptr;
+  QToolButton* m_SB_SatCoDX = nullptr;
+  QToolButton* m_SB_Optimize = nullptr;
+  QToolButton* m_SB_TV = nullptr;
+  QToolButton* m_SB_Radio = nullptr;
+  QToolButton* m_SB_Sat = nullptr;
+  QToolButton* m_SB_Ter = nullptr;
   QAction* m_ToolBarSatcoDx = nullptr;
   QAction* m_ToolBarOptimize = nullptr;
   QWidget* m_P_SatSwitch = nullptr;

@@ -27,8 +27,6 @@ QAction* TSDIAppForm::AddAction(QMenu* menu, const char* name, const QString& ca
   return a;
 }
 
-QAction* TSDIAppForm::ActionNamed(const char* name) const { return findChild<QAction*>(name); }
-
 QToolButton* TSDIAppForm::AddToolButton(const char* name, const QString& caption, const QString& hint) {
   auto* b = new QToolButton(this);
   b->setObjectName(name);
@@ -56,16 +54,17 @@ void TSDIAppForm::BuildMenus() {
           [this] { m_Controller->Open(*this, OpenCommand::Default); });
   m_Menu_Reopen = file->addMenu("&Reopen");
   m_Menu_Reopen->setObjectName("Menu_Reopen");
-  for (int tag = 1; tag <= 10; ++tag) {
+  for (int tag = 1; tag <= kMaxRecentFiles; ++tag) {
     QAction* a = m_Menu_Reopen->addAction(QString());
+    m_ReopenItems[static_cast<size_t>(tag - 1)] = a;
     a->setObjectName(QString("Menu_Reopen%1").arg(tag));
     a->setData(tag);
     a->setVisible(false);
     connect(a, &QAction::triggered, this, [this, tag] { SB_LatestFileClick(tag); });
   }
-  connect(AddAction(file, "Menu_Save", "&Save"), &QAction::triggered, this,
-          [this] { m_Controller->Save(*this, SaveCommand::Save); });
-  QMenu* saveAs = file->addMenu("Save  As...");
+  m_Menu_Save = AddAction(file, "Menu_Save", "&Save");
+  connect(m_Menu_Save, &QAction::triggered, this, [this] { m_Controller->Save(*this, SaveCommand::Save); });
+  QMenu* saveAs = m_Menu_SaveAs = file->addMenu("Save  As...");
   saveAs->setObjectName("Menu_SaveAs");
   connect(AddAction(saveAs, "Menu_SaveToData", "Save to Data"), &QAction::triggered, this,
           [this] { m_Controller->Save(*this, SaveCommand::SaveToData); });
@@ -78,35 +77,38 @@ void TSDIAppForm::BuildMenus() {
   QMenu* edit = bar->addMenu("&Edit");
   edit->setObjectName("Menu_Edit");
   connect(edit, &QMenu::aboutToShow, this, &TSDIAppForm::Menu_EditClick);
-  AddAction(edit, "Menu_SerCut", "Cut service");
-  AddAction(edit, "Menu_SerPaste", "Paste Service");
-  AddAction(edit, "Menu_Search", "Search Service");
-  QMenu* select = edit->addMenu("Select Service");
+  m_Actions.cut.menuItem = AddAction(edit, "Menu_SerCut", "Cut service");
+  m_Actions.paste.menuItem = AddAction(edit, "Menu_SerPaste", "Paste Service");
+  m_Actions.find.menuItem = AddAction(edit, "Menu_Search", "Search Service");
+  QMenu* select = m_Menu_Select = edit->addMenu("Select Service");
   select->setObjectName("Menu_Select");
-  AddAction(select, "Menu_SelectAll", "Select All");
-  AddAction(select, "Menu_UnselectAll", "Unselect All");
-  AddAction(select, "Menu_SelectOthers", "Select Others");
-  AddAction(select, "Menu_SelectPro", "Select Provider");
-  AddAction(select, "Menu_SelectTp", "Select Transponder");
-  AddAction(select, "Menu_SelectAnt", "Select Antenna");
+  const struct {
+    const char* name;
+    const char* caption;
+  } selectItems[] = {{"Menu_SelectAll", "Select All"},        {"Menu_UnselectAll", "Unselect All"},
+                     {"Menu_SelectOthers", "Select Others"},  {"Menu_SelectPro", "Select Provider"},
+                     {"Menu_SelectTp", "Select Transponder"}, {"Menu_SelectAnt", "Select Antenna"}};
+  for (size_t i = 0; i < m_Actions.select.size(); ++i)
+    m_Actions.select[i] = AddAction(select, selectItems[i].name, selectItems[i].caption);
   edit->addSeparator();
   connect(AddAction(edit, "Menu_Options", "Options"), &QAction::triggered, this,
           &TSDIAppForm::TB_OptionsClick);
 
   // The service grid's pop-up items that the window enables and disables with the Edit menu.
-  auto* serCut = new QAction("Cut service", this);
-  serCut->setObjectName("PM_SerCut");
-  auto* serPaste = new QAction("Paste Service", this);
-  serPaste->setObjectName("PM_SerPaste");
+  m_Actions.cut.popupItem = new QAction("Cut service", this);
+  m_Actions.cut.popupItem->setObjectName("PM_SerCut");
+  m_Actions.paste.popupItem = new QAction("Paste Service", this);
+  m_Actions.paste.popupItem->setObjectName("PM_SerPaste");
 
   // View
   QMenu* view = bar->addMenu("View");
   view->setObjectName("Menu_View");
   connect(view, &QMenu::aboutToShow, this, &TSDIAppForm::Menu_ViewClick);
-  connect(AddAction(view, "Menu_TV", "TV List"), &QAction::triggered, this, &TSDIAppForm::SB_TVClick);
-  connect(AddAction(view, "Menu_Radio", "Radio List"), &QAction::triggered, this,
-          &TSDIAppForm::SB_RadioClick);
-  QMenu* sort = view->addMenu("Sort");
+  m_Menu_TV = AddAction(view, "Menu_TV", "TV List");
+  connect(m_Menu_TV, &QAction::triggered, this, &TSDIAppForm::SB_TVClick);
+  m_Menu_Radio = AddAction(view, "Menu_Radio", "Radio List");
+  connect(m_Menu_Radio, &QAction::triggered, this, &TSDIAppForm::SB_RadioClick);
+  QMenu* sort = m_Menu_Sort = view->addMenu("Sort");
   sort->setObjectName("Menu_Sort");
   const struct {
     const char* name;
@@ -117,19 +119,26 @@ void TSDIAppForm::BuildMenus() {
                {"Menu_SortProvider", "Provider Sort", 5},
                {"Menu_SortTransponder", "Transponder Sort", 4},
                {"Menu_SortAntenna", "Antenna Sort", 6}};
-  for (const auto& s : sorts) AddAction(sort, s.name, s.caption)->setData(s.mode);
+  for (size_t i = 0; i < m_Actions.sort.size(); ++i) {
+    m_Actions.sort[i] = AddAction(sort, sorts[i].name, sorts[i].caption);
+    m_Actions.sort[i]->setData(sorts[i].mode);
+  }
   view->addSeparator();
   const struct {
     const char* name;
     const char* caption;
-    int tab;
-  } pages[] = {{"Menu_Service", "Service", 0},         {"Menu_Favorite", "Favorite", 1},
-               {"Menu_Provider", "Provider", 3},       {"Menu_CASystem", "CASystem", 4},
-               {"Menu_Transponder", "Transponder", 5}, {"Menu_Antenna", "Antenna", 6},
-               {"Menu_System", "System", 7}};
+    PageTab tab;
+  } pages[] = {{"Menu_Service", "Service", PageTab::Service},
+               {"Menu_Favorite", "Favorite", PageTab::Favorite},
+               {"Menu_Provider", "Provider", PageTab::Provider},
+               {"Menu_CASystem", "CASystem", PageTab::CaSystem},
+               {"Menu_Transponder", "Transponder", PageTab::Transponder},
+               {"Menu_Antenna", "Antenna", PageTab::Satellite},
+               {"Menu_System", "System", PageTab::System}};
   for (const auto& p : pages) {
-    const int tab = p.tab;
-    connect(AddAction(view, p.name, p.caption), &QAction::triggered, this, [this, tab] {
+    const int tab = TabIndex(p.tab);
+    m_PageItems.push_back(AddAction(view, p.name, p.caption));
+    connect(m_PageItems.back(), &QAction::triggered, this, [this, tab] {
       if (m_PC_Main->currentIndex() == tab)
         PC_MainChange(tab);
       else
@@ -142,7 +151,8 @@ void TSDIAppForm::BuildMenus() {
   ird->setObjectName("Menu_IRD");
   connect(AddAction(ird, "Menu_Upload", "Upload from receiver"), &QAction::triggered, this,
           &TSDIAppForm::TB_UploadClick);
-  connect(AddAction(ird, "Menu_Download", "Download to receiver"), &QAction::triggered, this,
+  m_Menu_Download = AddAction(ird, "Menu_Download", "Download to receiver");
+  connect(m_Menu_Download, &QAction::triggered, this,
           [this] { m_Controller->Transfer(*this, TransferCommand::Download); });
 
   // Pop-up menus of the Open and Upload buttons, and the Open button's drop-down list.
@@ -154,7 +164,8 @@ void TSDIAppForm::BuildMenus() {
           [this] { m_Controller->Open(*this, OpenCommand::Default); });
   m_PM_Upgrade = new QMenu(this);
   m_PM_Upgrade->setObjectName("PM_Upgrade");
-  connect(AddAction(m_PM_Upgrade, "PM_UpgradeData", "Upgrade data"), &QAction::triggered, this,
+  m_PM_UpgradeData = AddAction(m_PM_Upgrade, "PM_UpgradeData", "Upgrade data");
+  connect(m_PM_UpgradeData, &QAction::triggered, this,
           [this] { m_Controller->Transfer(*this, TransferCommand::UpgradeData); });
   connect(AddAction(m_PM_Upgrade, "PM_UpgradeDefault", "Upgrade default"), &QAction::triggered, this,
           [this] { m_Controller->Transfer(*this, TransferCommand::UpgradeDefault); });
@@ -175,17 +186,18 @@ void TSDIAppForm::BuildToolBar() {
   connect(open, &QToolButton::clicked, this, &TSDIAppForm::TB_OpenClick);
   bar->addWidget(open);
 
-  QToolButton* save = AddToolButton("TB_Save", "Save", "Save|Save current file");
+  QToolButton* save = m_TB_Save = AddToolButton("TB_Save", "Save", "Save|Save current file");
   save->setIcon(IconSetIcon("save"));
   connect(save, &QToolButton::clicked, this, [this] { m_Controller->Save(*this, SaveCommand::Save); });
   bar->addWidget(save);
-  QToolButton* find = AddToolButton("TB_Find", "Find", "Search Service");
+  QToolButton* find = m_Actions.find.button = AddToolButton("TB_Find", "Find", "Search Service");
   find->setIcon(IconSetIcon("find"));
   bar->addWidget(find);
-  QToolButton* cut = AddToolButton("TB_Cut", "Cut", "Cut Service");
+  QToolButton* cut = m_Actions.cut.button = AddToolButton("TB_Cut", "Cut", "Cut Service");
   cut->setIcon(IconSetIcon("cut"));
   bar->addWidget(cut);
-  QToolButton* paste = AddToolButton("TB_Paste", "Paste", "Paste|Inserts Clipboard contents");
+  QToolButton* paste = m_Actions.paste.button =
+      AddToolButton("TB_Paste", "Paste", "Paste|Inserts Clipboard contents");
   paste->setIcon(IconSetIcon("paste"));
   bar->addWidget(paste);
   QToolButton* options = AddToolButton("TB_Options", "Options", "Options");
@@ -198,7 +210,7 @@ void TSDIAppForm::BuildToolBar() {
   satcoDxPanel->setObjectName("P_SatCoDX");
   auto* satcoDxLayout = new QVBoxLayout(satcoDxPanel);
   satcoDxLayout->setContentsMargins(0, 0, 0, 0);
-  QToolButton* satcoDx = AddToolButton("SB_SatCoDX", "SatcoDX", "Input SatcoDX  file (*.sdx)");
+  QToolButton* satcoDx = m_SB_SatCoDX = AddToolButton("SB_SatCoDX", "SatcoDX", "Input SatcoDX  file (*.sdx)");
   satcoDxLayout->addWidget(satcoDx);
   connect(satcoDx, &QToolButton::clicked, this, [this] { m_Controller->ImportSatcoDx(*this); });
   m_ToolBarSatcoDx = bar->addWidget(satcoDxPanel);
@@ -207,27 +219,27 @@ void TSDIAppForm::BuildToolBar() {
   optimizePanel->setObjectName("P_Optimize");
   auto* optimizeLayout = new QVBoxLayout(optimizePanel);
   optimizeLayout->setContentsMargins(0, 0, 0, 0);
-  QToolButton* optimize = AddToolButton("SB_Optimize", "Optimize", "Optimize file");
+  QToolButton* optimize = m_SB_Optimize = AddToolButton("SB_Optimize", "Optimize", "Optimize file");
   optimizeLayout->addWidget(optimize);
   connect(optimize, &QToolButton::clicked, this, [this] { m_Controller->Optimize(*this); });
   m_ToolBarOptimize = bar->addWidget(optimizePanel);
   m_ToolBarOptimize->setVisible(false);
 
   bar->addSeparator();
-  QToolButton* upload = AddToolButton("TB_Upload", "Upload", "Upload from receiver");
+  QToolButton* upload = m_TB_Upload = AddToolButton("TB_Upload", "Upload", "Upload from receiver");
   upload->setIcon(IconSetIcon("upload"));
   connect(upload, &QToolButton::clicked, this, &TSDIAppForm::TB_UploadClick);
   bar->addWidget(upload);
-  QToolButton* download = AddToolButton("TB_Download", "Download", "Download to receiver");
+  QToolButton* download = m_TB_Download = AddToolButton("TB_Download", "Download", "Download to receiver");
   download->setIcon(IconSetIcon("download"));
   connect(download, &QToolButton::clicked, this,
           [this] { m_Controller->Transfer(*this, TransferCommand::Download); });
   bar->addWidget(download);
 
   bar->addSeparator();
-  QToolButton* tv = AddToolButton("SB_TV", "TV", "TV List");
+  QToolButton* tv = m_SB_TV = AddToolButton("SB_TV", "TV", "TV List");
   tv->setIcon(IconSetIcon("tv"));
-  QToolButton* radio = AddToolButton("SB_Radio", "Radio", "Radio List");
+  QToolButton* radio = m_SB_Radio = AddToolButton("SB_Radio", "Radio", "Radio List");
   radio->setIcon(IconSetIcon("radio"));
   auto* listGroup = new QButtonGroup(this);
   for (QToolButton* b : {tv, radio}) {
@@ -251,11 +263,15 @@ void TSDIAppForm::BuildToolBar() {
     const char* hint;
     const char* icon;
     int left;
-  } delivery[] = {{"SB_Sat", "S", "Satellite Services", "satellite", 0},
-                  {"SB_Ter", "T", "Terrestrial Services", "terrestrial", 24},
-                  {"SB_Cab", "C", "Cable Services", nullptr, 48}};
+    void (TSDIAppForm::*click)();
+  } delivery[] = {{"SB_Sat", "S", "Satellite Services", "satellite", 0, &TSDIAppForm::SB_SatClick},
+                  {"SB_Ter", "T", "Terrestrial Services", "terrestrial", 24, &TSDIAppForm::SB_TerClick},
+                  {"SB_Cab", "C", "Cable Services", nullptr, 48, &TSDIAppForm::SB_CabClick}};
   for (const auto& d : delivery) {
     QToolButton* b = AddToolButton(d.name, d.caption, d.hint);
+    connect(b, &QToolButton::clicked, this, d.click);
+    if (d.click == &TSDIAppForm::SB_SatClick) m_SB_Sat = b;
+    if (d.click == &TSDIAppForm::SB_TerClick) m_SB_Ter = b;
     b->setParent(m_P_SatSwitch);
     if (d.icon) {
       b->setIcon(IconSetIcon(d.icon));
@@ -269,9 +285,6 @@ void TSDIAppForm::BuildToolBar() {
     deliveryGroup->addButton(b);
   }
   m_P_SatSwitch->setFixedSize(72, 22);
-  connect(findChild<QToolButton*>("SB_Sat"), &QToolButton::clicked, this, &TSDIAppForm::SB_SatClick);
-  connect(findChild<QToolButton*>("SB_Ter"), &QToolButton::clicked, this, &TSDIAppForm::SB_TerClick);
-  connect(findChild<QToolButton*>("SB_Cab"), &QToolButton::clicked, this, &TSDIAppForm::SB_CabClick);
   bar->addWidget(m_P_SatSwitch);
 
   bar->addSeparator();

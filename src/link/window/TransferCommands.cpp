@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr uint16_t kMsgUploadOverwrite = 2;
-
 bool Exists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::exists(path, ec);

@@ -1,5 +1,5 @@
-// UserDialogs that answer from prepared queues and record what was shown, for tests and for
-// running commands without a human.
+// UserDialogs that answer from prepared queues and record what was shown: the tests' stand-in
+// for the window's message boxes, file dialogs and busy notice.
 #pragma once
 #include <deque>
 #include <string>

@@ -1,0 +1,57 @@
+#include "ui/GridCellDelegate.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+#include "ui/PageGridModel.h"
+
+namespace {
+const QColor kActiveCaptionGradient(185, 209, 234);
+const QColor kLime(0, 255, 0);
+const QColor kDesktop(58, 110, 165);
+const QColor kFuchsia(255, 0, 255);
+const QColor kSilver(192, 192, 192);
+const QColor kTeal(0, 128, 128);
+}  // namespace
+
+GridCellDelegate::GridCellDelegate(std::function<bool(int)> marked, std::function<bool()> cutPending,
+                                   QObject* parent)
+    : QStyledItemDelegate(parent), m_marked(std::move(marked)), m_cutPending(std::move(cutPending)) {}
+
+GridCellStyle GridCellDelegate::StyleOf(int gridRow, bool selected, const QPalette& palette) const {
+  GridCellStyle style{palette.color(QPalette::Button), palette.color(QPalette::WindowText), false};
+  if (m_marked && m_marked(gridRow)) {
+    const bool cut = m_cutPending && m_cutPending();
+    style = {cut ? kSilver : kActiveCaptionGradient, cut ? kTeal : kLime, true};
+  }
+  if (selected) style = {kDesktop, kFuchsia, true};
+  return style;
+}
+
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+  const GridCellStyle style = StyleOf(index.row() + 1, option.state & QStyle::State_Selected, option.palette);
+  const QRect r = option.rect;
+  painter->save();
+  painter->fillRect(r, style.brush);
+  QFont font = option.font;
+  if (style.emphasised) {
+    font.setBold(true);
+    font.setItalic(true);
+    font.setUnderline(true);
+  }
+  painter->setFont(font);
+  painter->setPen(style.text);
+  const QString text = index.data(Qt::DisplayRole).toString();
+  if (!text.isEmpty())
+    painter->drawText(r.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  const QVariant picture = index.data(Qt::DecorationRole);
+  if (picture.typeId() == QMetaType::QPixmap)
+    painter->drawPixmap(r.topLeft() + index.data(PageGridModel::kPictureOffsetRole).toPoint(),
+                        picture.value<QPixmap>());
+  if (m_focusFrame && (option.state & QStyle::State_HasFocus)) {
+    painter->setPen(QPen(style.text, 1, Qt::DotLine));
+    painter->drawRect(r.adjusted(0, 0, -1, -1));
+  }
+  painter->restore();
+}
