@@ -5,15 +5,22 @@ set -euo pipefail
 
 TORVANE_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6svg6
+  qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6svg6 libqt6printsupport6
   liblzo2-dev libsimpleini-dev libicu-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   dpkg-dev appstream desktop-file-utils libxml2-utils groff-base
 )
 
+# The sanitizer and fuzz build (.ci/run, scripts/fuzz.sh): clang with its ASan, UBSan and
+# libFuzzer runtimes, and llvm-symbolizer for readable reports.
+TORVANE_FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
+
+# Prints the packages of the given list (default: TORVANE_PACKAGES) that are not installed.
 torvane_missing_packages() {
   local missing=()
-  for p in "${TORVANE_PACKAGES[@]}"; do
+  local wanted=("$@")
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${TORVANE_PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$p")
     fi
@@ -21,9 +28,10 @@ torvane_missing_packages() {
   echo "${missing[@]:-}"
 }
 
+# Installs the missing packages of the given list (default: TORVANE_PACKAGES).
 torvane_install() {
   local missing
-  missing=$(torvane_missing_packages)
+  missing=$(torvane_missing_packages "$@")
   [ -z "$missing" ] && return 0
   echo "Installing missing packages: $missing"
   local sudo=()

@@ -7,6 +7,7 @@
 
 #include "app/SettingsLocation.h"
 #include "app/StartupOptions.h"
+#include "app/window/BuildSwitches.h"
 #include "app/window/TSDIAppForm.h"
 #include "link/window/TransferCommands.h"
 #include "app/window/InstallPages.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   TSDIAppForm form(ProgramFolder());
   form.SetDocumentController(std::make_unique<TransferCommands>());
   InstallPages(form);
+  form.ShowToolPanels(buildswitch::kSatcoDxButton, buildswitch::kOptimizeButton);
   form.show();
 
   // `torvane FILE.dld` opens that file once the window is up.

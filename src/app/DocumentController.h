@@ -34,8 +34,9 @@ public:
   virtual void EnterDocumentState() = 0;
   // Shows the start image in place of the pages, as during a receiver upload.
   virtual void ShowStartImage() {}
-  // Shows the options dialog modally; used by the commands that honour a show-options switch.
-  virtual void ShowOptionsDialog() = 0;
+  // Shows the options dialog modally; used by the commands that honour a show-options switch and
+  // by the optimiser. True when it was closed with OK.
+  virtual bool ShowOptionsDialog() = 0;
 };
 
 enum class OpenCommand { Data, Default };

@@ -15,6 +15,8 @@ public:
   void Save(DocumentHost& host, SaveCommand command) override;
   // SB_SatCoDXClick: imports a SatcoDX file into the open database.
   void ImportSatcoDx(DocumentHost& host) override;
+  // SB_OptimizeClick: the options dialog, then, on OK, the optimiser on the selected satellite.
+  void Optimize(DocumentHost& host) override;
 
   // Loads `path` (kind already set, editor already reset) with the busy notice; shows the load
   // error, or records the path in the recent-files list and starts a new undo history. Returns

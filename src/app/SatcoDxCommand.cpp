@@ -70,6 +70,7 @@ void FileCommands::ImportSatcoDx(DocumentHost& host) {
   // any other edit.
   if (result.dataChanged) doc.dataModified = true;
   if (result.settingsChanged) doc.settingsModified = true;
+  if (result.dataChanged || result.settingsChanged) doc.history.Record(host.Database(), "Import SatcoDX");
   if (result.dataChanged || result.imported) host.PreparePage();
   if (!result.error.empty()) dialogs.Notify(notice::kValidationError, result.error);
 }

@@ -43,6 +43,7 @@ bool StdoutIsTerminal() {
 class CliObserver : public rlink::TransferObserver {
 public:
   void OnPortError(const std::string& message) override { std::fprintf(stderr, "%s\n", message.c_str()); }
+  void OnFileError(const std::string& message) override { std::fprintf(stderr, "%s\n", message.c_str()); }
   void OnPortState(bool configured) override {
     if (!configured) std::fprintf(stderr, "torvane-cli: the port's line settings were refused\n");
   }

@@ -1,6 +1,7 @@
 // The consistency check behind the verify command, one checker per table: counts, the service
 // order, references between tables, favorite membership and the per-transponder service limit.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ class ServiceCheck : TableCheck {
  private:
   void TransponderReference(int service, ServiceUses& uses);
   void ProviderReference(int service, ServiceUses& uses);
-  void CasReferences(int service, ServiceUses& uses) const;
+  void CasReferences(int service, const std::vector<int>& casOfVendor, ServiceUses& uses) const;
 };
 
 // The satellite transponder table: header counts and numbering; the services each one carries.
@@ -92,8 +93,9 @@ class FavoriteCheck : TableCheck {
   void Groups();
 
  private:
-  std::vector<bool> Listed(int group);
-  void Masks(int group, const std::vector<bool>& listed);
+  int Entries(int group) const;
+  void Listings(int group, std::vector<int>& listedBy);
+  void Masks(int group, const std::vector<uint32_t>& listedIn, const std::vector<int>& disagreeing);
 };
 
 // The service-linked entries of the system settings.

@@ -63,11 +63,16 @@ void ServiceCheck::Order() {
 ServiceUses ServiceCheck::References() {
   ServiceUses uses{std::vector<int>(dblayout::kTransponderCount, 0), std::vector<int>(dblayout::kTerCount, 0),
                    std::vector<int>(dblayout::kProviderCount, 0), std::vector<int>(dblayout::kCasCount, 0)};
+  // The CA system each vendor byte finds (the lowest used slot of the vendor), looked up once
+  // rather than once for every entry of every service.
+  std::vector<int> casOfVendor(256, -1);
+  for (int c = dblayout::kCasCount - 1; c >= 0; --c)
+    if (m_db.IsCasUsed(c)) casOfVendor[(static_cast<uint32_t>(m_db.GetCasIdentifier(c)) >> 8) & 0xFF] = c;
   for (int s = 0; s < dblayout::kServiceCount; ++s) {
     if (!m_db.IsServiceUsed(s)) continue;
     TransponderReference(s, uses);
     ProviderReference(s, uses);
-    CasReferences(s, uses);
+    CasReferences(s, casOfVendor, uses);
   }
   return uses;
 }
@@ -95,10 +100,10 @@ void ServiceCheck::ProviderReference(int service, ServiceUses& uses) {
   ++uses.providers[provider];
 }
 
-void ServiceCheck::CasReferences(int service, ServiceUses& uses) const {
+void ServiceCheck::CasReferences(int service, const std::vector<int>& casOfVendor, ServiceUses& uses) const {
   const int n = std::min(m_db.GetServiceCaCount(service), 4);
   for (int i = 0; i < n; ++i) {
-    const int cas = m_db.FindCasByIdentifier(m_db.GetServiceCa(service, i));
+    const int cas = casOfVendor[(static_cast<uint32_t>(m_db.GetServiceCa(service, i)) >> 8) & 0xFF];
     if (cas >= 0) ++uses.casSystems[cas];
   }
 }
@@ -191,32 +196,49 @@ void CasCheck::UseCounts(const std::vector<int>& uses) {
 
 void FavoriteCheck::Groups() {
   if (!m_db.FavoriteGroupsPresent()) return;
-  for (int g = 0; g < dblayout::kFavoriteGroupCount; ++g) Masks(g, Listed(g));
+  // Bit g of listedIn[s]: group g lists service s. With every list read first, each service's
+  // mask is read once, and only the services whose mask disagrees are looked at per group.
+  std::vector<uint32_t> listedIn(dblayout::kServiceCount, 0);
+  for (int g = 0; g < dblayout::kFavoriteGroupCount; ++g)
+    for (int i = 0; i < Entries(g); ++i) {
+      const int s = m_db.GetFavoriteGroupEntry(g, i);
+      if (m_db.IsServiceUsed(s)) listedIn[s] |= 1u << g;
+    }
+  std::vector<int> disagreeing;
+  for (int s = 0; s < dblayout::kServiceCount; ++s)
+    if (m_db.IsServiceUsed(s) && m_db.GetServiceFavoriteMask(s) != listedIn[s]) disagreeing.push_back(s);
+  std::vector<int> listedBy(dblayout::kServiceCount, -1);
+  for (int g = 0; g < dblayout::kFavoriteGroupCount; ++g) {
+    Listings(g, listedBy);
+    Masks(g, listedIn, disagreeing);
+  }
 }
 
-// The services the group lists, reporting free and repeated entries.
-std::vector<bool> FavoriteCheck::Listed(int group) {
-  std::vector<bool> listed(dblayout::kServiceCount, false);
+int FavoriteCheck::Entries(int group) const {
+  return std::min(m_db.GetFavoriteGroupCount(group), dblayout::kFavoriteGroupCapacity);
+}
+
+// Reports the group's free and repeated entries; listedBy[s] is the last group that listed s.
+void FavoriteCheck::Listings(int group, std::vector<int>& listedBy) {
   const std::string name = "favorite group " + Str(group + 1);
-  const int count = m_db.GetFavoriteGroupCount(group);
-  if (count > dblayout::kFavoriteGroupCapacity) Error(name + " counts more than 200 entries");
-  for (int i = 0; i < std::min(count, dblayout::kFavoriteGroupCapacity); ++i) {
+  if (m_db.GetFavoriteGroupCount(group) > dblayout::kFavoriteGroupCapacity)
+    Error(name + " counts more than 200 entries");
+  for (int i = 0; i < Entries(group); ++i) {
     const int s = m_db.GetFavoriteGroupEntry(group, i);
     if (!m_db.IsServiceUsed(s)) {
       Error(name + " lists the free service " + Str(s));
       continue;
     }
-    if (listed[s]) Error(name + " lists service " + Str(s) + " twice");
-    listed[s] = true;
+    if (listedBy[s] == group) Error(name + " lists service " + Str(s) + " twice");
+    listedBy[s] = group;
   }
-  return listed;
 }
 
-void FavoriteCheck::Masks(int group, const std::vector<bool>& listed) {
-  for (int s = 0; s < dblayout::kServiceCount; ++s) {
-    if (!m_db.IsServiceUsed(s)) continue;
+void FavoriteCheck::Masks(int group, const std::vector<uint32_t>& listedIn,
+                          const std::vector<int>& disagreeing) {
+  for (int s : disagreeing) {
     const bool bit = (m_db.GetServiceFavoriteMask(s) >> group) & 1u;
-    if (bit == listed[s]) continue;
+    if (bit == ((listedIn[s] >> group) & 1u)) continue;
     Error("service " + Str(s) +
           (bit ? " has the mask bit of favorite group " : " is not marked in favorite group ") +
           Str(group + 1) + (bit ? " but is not listed" : " but is listed"));

@@ -160,9 +160,10 @@ void M_program::DecodeServiceView(int slot) {
   v.name = recordtext::ReadFixed(r + kName, kNameSize);
 }
 
-void M_program::DecodeServices(const uint8_t* block) {
+void M_program::DecodeServices(const uint8_t* block, int first, int count) {
   const uint8_t* table = block + dblayout::kServiceOffset;
-  for (int slot = 0; slot < dblayout::kServiceCount; ++slot) {
+  const int end = std::min(dblayout::kServiceCount, first + count);
+  for (int slot = std::max(first, 0); slot < end; ++slot) {
     std::memcpy(Rec(slot), table + dblayout::kServiceRecordSize * static_cast<size_t>(slot),
                 dblayout::kServiceRecordSize);
     DecodeServiceView(slot);

@@ -34,7 +34,9 @@ class M_program : public virtual ServiceLinks, public virtual DbContext {
   void ResetServices();
   // Puts one slot back to the free-slot values.
   void ResetService(int slot);
-  void DecodeServices(const uint8_t* block);
+  // Decodes the `count` service records from `first` on (all of them by default), so that a tool
+  // that changes a few records of a decoded block decodes only those again.
+  void DecodeServices(const uint8_t* block, int first = 0, int count = dblayout::kServiceCount);
   void EncodeServices(uint8_t* block) const;
   // Lowest free slot, -1 when every slot is used.
   int FindFreeServiceSlot() const;

@@ -1,5 +1,6 @@
 #include "db/M_transponder.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "db/NumberText.h"
@@ -40,9 +41,10 @@ void M_transponder::ResetTerTransponders() {
   for (int t = 0; t < dblayout::kTerCount; ++t) FreeTerTransponderSlot(t);
 }
 
-void M_transponder::DecodeSatTransponders(const uint8_t* block) {
+void M_transponder::DecodeSatTransponders(const uint8_t* block, int first, int count) {
   std::memcpy(m_satTpHeader, block + dblayout::kTransponderHeaderOffset, dblayout::kTransponderHeaderSize);
-  for (int t = 0; t < dblayout::kTransponderCount; ++t) {
+  const int end = std::min(dblayout::kTransponderCount, first + count);
+  for (int t = std::max(first, 0); t < end; ++t) {
     std::memcpy(m_satTpImage[t], block + dblayout::kTransponderOffset + t * dblayout::kTransponderRecordSize,
                 dblayout::kTransponderRecordSize);
     DecodeSatTransponderView(t);

@@ -15,7 +15,8 @@ public:
   M_transponder();
 
   void ResetSatTransponders();
-  void DecodeSatTransponders(const uint8_t* block);
+  // The header and the `count` records from `first` on (all of them by default).
+  void DecodeSatTransponders(const uint8_t* block, int first = 0, int count = dblayout::kTransponderCount);
   void EncodeSatTransponders(uint8_t* block) const;
   void ResetTerTransponders();
   void DecodeTerTransponders(const uint8_t* block);

@@ -1,24 +1,63 @@
 #include "files/Crc32.h"
 
-#include <array>
+#if defined(__SANITIZE_ADDRESS__)
+#define TORVANE_CRC_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TORVANE_CRC_ASAN 1
+#endif
+#endif
+#ifdef TORVANE_CRC_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace {
 
-std::array<uint32_t, 256> MakeTable() {
-  std::array<uint32_t, 256> table{};
+// table[0] is the usual byte table; table[k][i] is the register after byte i and k zero bytes,
+// which lets the loop take four bytes a step (slicing by four).
+struct Tables {
+  uint32_t table[4][256];
+};
+
+Tables MakeTables() {
+  Tables t{};
   for (uint32_t i = 0; i < 256; ++i) {
     uint32_t c = i << 24;
     for (int bit = 0; bit < 8; ++bit) c = (c & 0x80000000u) ? (c << 1) ^ 0x04C11DB7u : (c << 1);
-    table[i] = c;
+    t.table[0][i] = c;
   }
-  return table;
+  for (int k = 1; k < 4; ++k)
+    for (uint32_t i = 0; i < 256; ++i)
+      t.table[k][i] = (t.table[k - 1][i] << 8) ^ t.table[0][t.table[k - 1][i] >> 24];
+  return t;
+}
+
+// Under the sanitizers the caller's range is checked as a whole in Crc32, not byte by byte; the
+// table indexes are masked to their range.
+#ifdef TORVANE_CRC_ASAN
+__attribute__((no_sanitize("address", "undefined")))
+#endif
+uint32_t Sum(const uint8_t* bytes, size_t count) {
+  static const Tables tables = MakeTables();
+  const auto& t = tables.table;
+  uint32_t crc = 0xFFFFFFFFu;
+  size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    crc ^= static_cast<uint32_t>(bytes[i]) << 24 | static_cast<uint32_t>(bytes[i + 1]) << 16 |
+           static_cast<uint32_t>(bytes[i + 2]) << 8 | bytes[i + 3];
+    crc = t[3][crc >> 24] ^ t[2][(crc >> 16) & 0xFF] ^ t[1][(crc >> 8) & 0xFF] ^ t[0][crc & 0xFF];
+  }
+  for (; i < count; ++i) crc = t[0][((crc >> 24) ^ bytes[i]) & 0xFF] ^ (crc << 8);
+  return crc;
 }
 
 }  // namespace
 
 uint32_t Crc32(const uint8_t* bytes, size_t count) {
-  static const std::array<uint32_t, 256> table = MakeTable();
-  uint32_t crc = 0xFFFFFFFFu;
-  for (size_t i = 0; i < count; ++i) crc = table[((crc >> 24) ^ bytes[i]) & 0xFF] ^ (crc << 8);
-  return crc;
+#ifdef TORVANE_CRC_ASAN
+  // A range that is not all readable: read it byte by byte, so the report names the first bad one.
+  if (count && __asan_region_is_poisoned(const_cast<uint8_t*>(bytes), count))
+    for (size_t i = 0; i < count; ++i) static_cast<void>(*static_cast<const volatile uint8_t*>(bytes + i));
+#endif
+  return Sum(bytes, count);
 }

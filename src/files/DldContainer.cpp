@@ -90,7 +90,9 @@ size_t m_DLDFile::ReadRecord(const Bytes& file, size_t offset, uint8_t tag, int 
                                      : damaged + "its " + RecordName(tag) + " fails its CRC check.");
 
   if (tag == dld::kTagData) {
-    Bytes out(dld::kUnpackBuffer, 0xFF);
+    // One buffer serves every partition: only the bytes a record produces are taken from it.
+    Bytes& out = m_unpacked;
+    if (out.size() != dld::kUnpackBuffer) out.assign(dld::kUnpackBuffer, 0xFF);
     size_t produced = 0;
     const lzo::DecodeResult r = lzo::Decompress(data, payload, out.data(), out.size(), produced);
     if (r == lzo::DecodeResult::OutputOverrun)

@@ -16,7 +16,10 @@ bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes, std::
 // the target (keeping the target's permissions), so a failed write leaves the target intact.
 bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* why = nullptr);
 // Overwrites `count` bytes at `offset` of an existing file.
-bool WriteAt(const std::string& path, size_t offset, const uint8_t* bytes, size_t count);
+bool WriteAt(const std::string& path, size_t offset, const uint8_t* bytes, size_t count,
+             std::string* why = nullptr);
+// The system's text for the error number `error` ("No space left on device").
+std::string SystemReason(int error);
 std::string Join(const std::string& dir, const char* name);
 
 }  // namespace fileio

@@ -97,8 +97,11 @@ void m_DLDFile::SetHeaderField(int which, uint32_t value, Bytes& container) {
 
 bool m_DLDFile::SetHeaderField(int which, uint32_t value, const std::string& path) {
   SetHeaderField(which, value);
-  if (!fileio::Exists(path) && !fileio::WriteFile(path, {})) return Fail(DldError::WriteFailed, path);
-  if (!fileio::WriteAt(path, 0, m_header.data(), m_header.size())) return Fail(DldError::WriteFailed, path);
+  std::string why;
+  if (!fileio::Exists(path) && !fileio::WriteFile(path, {}, &why))
+    return Fail(DldError::WriteFailed, path + ": " + why);
+  if (!fileio::WriteAt(path, 0, m_header.data(), m_header.size(), &why))
+    return Fail(DldError::WriteFailed, path + ": " + why);
   return true;
 }
 
@@ -119,21 +122,25 @@ bool m_DLDFile::UnpackDld(const std::string& containerPath, const std::string& i
   if (!fileio::ReadFile(containerPath, container, dld::kMaxContainer))
     return Fail(DldError::FileNotExist, containerPath);
   if (!UnpackDld(container, image)) return false;
-  if (!fileio::WriteFile(imagePath, image)) return Fail(DldError::TempFile, imagePath);
+  std::string why;
+  if (!fileio::WriteFile(imagePath, image, &why)) return Fail(DldError::TempFile, imagePath + ": " + why);
   return true;
 }
 
 bool m_DLDFile::PackDld(const std::string& imagePath, const std::string& containerPath) {
   Bytes image;
   if (!fileio::ReadFile(imagePath, image, dld::kMaxImage)) return Fail(DldError::FileNotExist, imagePath);
-  if (!fileio::WriteFile(containerPath, PackDld(image))) return Fail(DldError::WriteFailed, containerPath);
+  std::string why;
+  if (!fileio::WriteFile(containerPath, PackDld(image), &why))
+    return Fail(DldError::WriteFailed, containerPath + ": " + why);
   return true;
 }
 
 bool m_DLDFile::ExtractDatabase(const Bytes& image, const std::string& blockPath) {
   Bytes block;
   if (!ExtractDatabase(image, block)) return false;
-  if (!fileio::WriteFile(blockPath, block)) return Fail(DldError::TempFile, blockPath);
+  std::string why;
+  if (!fileio::WriteFile(blockPath, block, &why)) return Fail(DldError::TempFile, blockPath + ": " + why);
   return true;
 }
 

@@ -128,6 +128,7 @@ private:
  uint8_t m_defaultFlag = 0;
  std::array<uint8_t, dld::kHeaderSize> m_header{};
  std::array<uint8_t, dld::kDescriptorSize> m_descriptor{};
+ Bytes m_unpacked;  // the decompressed bytes of one data record
 
  int m_currentBank = 0;
  bool m_slotFound = false;

@@ -15,16 +15,23 @@ int ComChannel::ReadComBytes(uint8_t* buffer, int n) {
   if (queued < n) return -1;
   if (queued > n) {
     // Two messages piled up: neither can be trusted, so both go.
-    uint8_t drop[kMaxTransfer];
-    long left = queued;
-    while (left > 0) {
-      const int got = ReadQueued(drop, left > kMaxTransfer ? kMaxTransfer : static_cast<int>(left));
-      if (got <= 0) break;
-      left -= got;
-    }
-    PurgeComPort();
+    DropQueued(queued);
     return -1;
   }
+  return TakeQueued(buffer, n);
+}
+
+void ComChannel::DropQueued(long left) {
+  uint8_t drop[kMaxTransfer];
+  while (left > 0) {
+    const int got = ReadQueued(drop, left > kMaxTransfer ? kMaxTransfer : static_cast<int>(left));
+    if (got <= 0) break;
+    left -= got;
+  }
+  PurgeComPort();
+}
+
+int ComChannel::TakeQueued(uint8_t* buffer, int n) {
   uint8_t tmp[kMaxTransfer];
   int total = 0;
   while (total < n) {

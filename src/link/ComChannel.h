@@ -47,6 +47,10 @@ protected:
   virtual void CloseDevice() = 0;
 
 private:
+  // The two ends of a poll, apart so that a poll that finds too few bytes sets up no buffer.
+  void DropQueued(long left);
+  int TakeQueued(uint8_t* buffer, int n);
+
   bool portOpen_ = false;
 };
 

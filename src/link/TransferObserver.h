@@ -16,6 +16,8 @@ public:
   virtual void OnPortState(bool /*configured*/) {}
   // The port could not be opened at all ("Error: Unable to open ... !").
   virtual void OnPortError(const std::string& /*message*/) {}
+  // The received file could not be written: the file and the system's reason.
+  virtual void OnFileError(const std::string& /*message*/) {}
 
   virtual void OnFileName(const std::string& /*path*/) {}
   virtual void OnProgressReset() {}

@@ -1,17 +1,20 @@
 #include "link/TransferProtocol.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "files/Bytes.h"
+#include "files/FileIo.h"
 #include "link/StatusCodes.h"
 
 namespace rlink {
 
-namespace {
-bool WriteAt(std::FILE* f, long offset, const uint8_t* bytes, size_t n) {
-  return std::fseek(f, offset, SEEK_SET) == 0 && std::fwrite(bytes, 1, n, f) == n;
+bool TransferProtocol::WriteAt(std::FILE* f, long offset, const uint8_t* bytes, size_t n) {
+  errno = 0;
+  if (std::fseek(f, offset, SEEK_SET) == 0 && std::fwrite(bytes, 1, n, f) == n) return true;
+  fileError_ = fileio::SystemReason(errno);
+  return false;
 }
-}  // namespace
 
 bool TransferProtocol::SendControlFrame(int code) {
   const ControlFrame f = EncodeControlFrame(code);

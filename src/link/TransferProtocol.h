@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "link/ComChannel.h"
@@ -57,8 +58,11 @@ public:
   bool SendVerifyResult(bool good);
   bool SendRegionRequest(int kind);
   bool ReceivePartitions(std::FILE* out, int count, const ProgressFn& progress);
+  // The system's reason when writing the received file failed; empty otherwise.
+  const std::string& FileError() const { return fileError_; }
 
 private:
+  bool WriteAt(std::FILE* f, long offset, const uint8_t* bytes, size_t n);
   // Polls up to `limit` times for exactly n bytes that `accept` takes.
   template <typename Accept>
   bool PollFor(uint8_t* buffer, int n, int limit, Accept accept);
@@ -69,6 +73,7 @@ private:
   const LinkPacer& pacer_;
   ReceiverModel model_;
   unsigned packetCounter_ = 1;
+  std::string fileError_;
 };
 
 }  // namespace rlink

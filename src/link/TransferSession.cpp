@@ -1,11 +1,12 @@
 #include "link/TransferSession.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "files/FileIo.h"
 #include "files/M_dldfile.h"
 #include "link/Messages.h"
 #include "link/StatusCodes.h"
@@ -38,10 +39,12 @@ ProgressFn Progress(LinkSession& s, ProgressPhase phase) {
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), {});
-  return !in.bad();
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (size < 0 || !in.seekg(0)) return false;
+  out.resize(static_cast<size_t>(size));
+  in.read(reinterpret_cast<char*>(out.data()), size);
+  return in.gcount() == size;
 }
 
 bool StartSession(LinkSession& s, const std::string& path) {
@@ -56,10 +59,15 @@ bool StartSession(LinkSession& s, const std::string& path) {
   return true;
 }
 
-bool ReplaceFile(const std::string& from, const std::string& to) {
+bool ReplaceFile(const std::string& from, const std::string& to, std::string& why) {
   std::error_code ec;
   std::filesystem::rename(from, to, ec);
+  if (ec) why = to + ": " + ec.message();
   return !ec;
+}
+
+void FileError(LinkSession& s, const std::string& detail) {
+  s.observer.OnFileError("Save File Error: " + detail);
 }
 
 void RemoveFile(const std::string& path) {
@@ -120,13 +128,16 @@ bool UploadFromReceiver(LinkSession& s, const std::string& path, uint8_t kind) {
   if (!ok) {
     if (s.channel.IsPortOpen()) Status(s, kConnectFailed);
   } else {
+    errno = 0;
     std::FILE* out = std::fopen(temp.c_str(), "w+b");
+    if (!out) FileError(s, temp + ": " + fileio::SystemReason(errno));
     Status(s, kConnectSuccess);
     protocol.SendStartUpload();
     Status(s, kVerifying);
     const uint8_t defaultFlag = kind == kDefaultFileKind ? 1 : 0;
     const auto header = out ? protocol.ReceiveHeader(out, defaultFlag, kind) : TransferProtocol::HeaderResult::WriteError;
     if (header != TransferProtocol::HeaderResult::Good) {
+      if (!protocol.FileError().empty()) FileError(s, temp + ": " + protocol.FileError());
       Status(s, kVerifyFailed);
       protocol.SendVerifyResult(false);
       if (out) std::fclose(out);
@@ -137,13 +148,22 @@ bool UploadFromReceiver(LinkSession& s, const std::string& path, uint8_t kind) {
     protocol.SendVerifyResult(true);
     Status(s, kTransferring);
     ok = protocol.SendRegionRequest(kind) && protocol.ReceivePartitions(out, kind, Progress(s, ProgressPhase::Transfer));
+    std::string why = protocol.FileError().empty() ? "" : temp + ": " + protocol.FileError();
     Status(s, ok ? kTransferSuccess : kTransferFailed);
-    ok = (std::fclose(out) == 0) && ok;
+    // Buffered bytes that find no room fail only here.
+    errno = 0;
+    if (std::fclose(out) != 0 && ok) {
+      why = temp + ": " + fileio::SystemReason(errno);
+      ok = false;
+    }
     if (ok) {
       // Total length into header bytes 61..63 and a fresh header CRC.
       m_DLDFile received;
-      ok = received.ReadDldHeader(temp) && received.FinishDldHeader(temp) && ReplaceFile(temp, path);
+      ok = received.ReadDldHeader(temp) && received.FinishDldHeader(temp);
+      if (!ok) why = received.LastErrorDetail();
+      ok = ok && ReplaceFile(temp, path, why);
     }
+    if (!why.empty()) FileError(s, why);
   }
   if (!ok) RemoveFile(temp);
   s.observer.OnStatus(StatusText(ok ? kUpdateSuccess : kUpdateFailed));

@@ -19,9 +19,15 @@
 #include "files/PartitionMaps.h"
 #include "ui/FavoriteGridModel.h"
 #include "ui/GridCellDelegate.h"
+#include "ui/HeadFit.h"
 
 namespace {
 const char kListCaption[] = "      Service    List";
+
+QString DragHint(bool languageMode) {
+  return languageMode ? QStringLiteral("Use Drag&Drop to set the language.")
+                      : QStringLiteral("Use Drag&Drop to set the favorite.");
+}
 
 QString NextPageCaption(int page) {
   if (page == 8) return QStringLiteral("Previous Page (8/8)");
@@ -91,6 +97,11 @@ FavoritePage::FavoritePage(PageHost& form)
   rightLayout->addLayout(groups, 1);
   layout->addWidget(right, 1);
   BuildContextMenu();
+  // The drag-and-drop hint belongs to this page: it goes when another page is shown or the
+  // document is closed (a hint the user has since replaced is left alone).
+  connect(form.PageControl(), &QTabWidget::currentChanged, this, [this](int tab) {
+    if (TabAt(tab) != PageTab::Favorite) ClearDragHint();
+  });
 }
 
 void FavoritePage::BuildContextMenu() {
@@ -126,6 +137,7 @@ PageGridView* FavoritePage::MakeGrid(const char* name, const QString& listCaptio
       [this, model](int row) { return m_db.IsServiceMarked(model->ServiceAtRow(row)); }, {}, grid));
   grid->horizontalHeader()->resizeSection(0, 40);
   grid->horizontalHeader()->resizeSection(1, 330);
+  FitHeadCaptions(grid);
   return grid;
 }
 
@@ -179,8 +191,7 @@ void FavoritePage::RefreshFavoritePage() {
   FillFavoriteGroups();
   m_XSG_FavSer->SetRow(1);
   if (language) m_currentLanguageGroup = 0;
-  m_form.ShowStatus(language ? "Use Drag&Drop to set the language."
-                                           : "Use Drag&Drop to set the favorite.");
+  m_form.ShowStatus(DragHint(language));
 }
 
 void FavoritePage::FillFavoriteServiceList() {
@@ -283,7 +294,13 @@ void FavoritePage::AfterDeliveryChange() {
   m_XSG_FavSer->SetRow(1);
 }
 
+void FavoritePage::ClearDragHint() {
+  const QString hint = m_form.StatusText();
+  if (hint == DragHint(false) || hint == DragHint(true)) m_form.ShowStatus(QString());
+}
+
 void FavoritePage::OnEditorReset() {
+  ClearDragHint();
   m_page = 1;
   m_lastColumn = m_lastRow = -1;
   m_SB_NextPage->setText(NextPageCaption(1));

@@ -30,6 +30,9 @@ class FavoritePage : public PageBase, private PageGridHandler {
   void AfterListKindChange();
   void AfterDeliveryChange();
   void OnEditorReset();
+  // Takes this page's drag-and-drop hint off the status bar (a text the user has since replaced
+  // stays).
+  void ClearDragHint();
 
   // ---- State ------------------------------------------------------------------------------
   int PageNumber() const { return m_page; }
@@ -62,6 +65,7 @@ class FavoritePage : public PageBase, private PageGridHandler {
   bool GridMouseMove(PageGridView& grid, int column, int row, Qt::MouseButtons buttons) override;
   void GridMouseUp(PageGridView& grid) override;
   void GridDblClick(PageGridView& grid) override;
+  void GridToggleMark(PageGridView& grid) override;
   bool GridDragOver(PageGridView& grid, const QString& source) override;
   void GridDragDrop(PageGridView& grid, const QString& source, int column, int row) override;
 

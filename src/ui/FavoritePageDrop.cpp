@@ -98,6 +98,14 @@ void FavoritePage::GridDblClick(PageGridView& grid) {
   grid.viewport()->update();
 }
 
+void FavoritePage::GridToggleMark(PageGridView& grid) {
+  if (!Loaded()) return;
+  const int s = ModelOf(&grid)->ServiceAtRow(grid.Row());
+  if (s < 0) return;
+  m_db.ToggleServiceMark(s);
+  grid.viewport()->update();
+}
+
 bool FavoritePage::GridDragOver(PageGridView& grid, const QString& source) {
   if (&grid == m_XSG_FavSer) return source != kFavSer;
   // A service cannot go from one group straight into another.

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "db/M_database.h"
+#include "ui/HeadFit.h"
 
 // The result grid: row i shows the i-th found service's slot number plus one and its name.
 class FindResultModel : public QAbstractTableModel {
@@ -60,6 +61,7 @@ FormFind::FormFind(m_DataBase& db, QWidget* parent)
   close->setObjectName("SB_Close");
   find->setAutoDefault(false);
   close->setAutoDefault(false);
+  find->setDefault(true);  // Enter finds, Escape cancels
   row->addWidget(find);
   row->addWidget(close);
   layout->addWidget(group);
@@ -76,6 +78,7 @@ FormFind::FormFind(m_DataBase& db, QWidget* parent)
   m_XSG_FindSer->horizontalHeader()->setFixedHeight(20);
   m_XSG_FindSer->setColumnWidth(0, 35);
   m_XSG_FindSer->setColumnWidth(1, 230);
+  FitHeadCaptions(m_XSG_FindSer);
   layout->addWidget(m_XSG_FindSer, 1);
 
   connect(m_E_ProgName, &QLineEdit::textChanged, this, &FormFind::E_ProgNameChange);

@@ -32,13 +32,13 @@ FormMove::FormMove(PageHost& form, QWidget* parent)
   cancel->setObjectName("SB_Can");
   go->setAutoDefault(false);
   cancel->setAutoDefault(false);
+  go->setDefault(true);  // Enter goes, Escape cancels
   layout->addWidget(label, 0, 0);
   layout->addWidget(m_E_Move, 0, 1);
   layout->addWidget(m_L_Area, 1, 0, 1, 2);
   layout->addWidget(go, 2, 0);
   layout->addWidget(cancel, 2, 1);
   connect(go, &QPushButton::clicked, this, &FormMove::SB_OKClick);
-  connect(m_E_Move, &QLineEdit::returnPressed, this, &FormMove::SB_OKClick);
   connect(cancel, &QPushButton::clicked, this, &FormMove::SB_CanClick);
 }
 

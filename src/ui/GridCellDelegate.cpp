@@ -6,9 +6,11 @@
 #include "ui/PageGridModel.h"
 
 namespace {
-const QColor kActiveCaptionGradient(185, 209, 234);
+// The text colours are the grids' own; the two system colours behind them are dark enough for
+// lime and fuchsia text to be read (a contrast of at least 4.5:1).
+const QColor kActiveCaptionGradient(10, 36, 106);
 const QColor kLime(0, 255, 0);
-const QColor kDesktop(58, 110, 165);
+const QColor kDesktop(24, 24, 40);
 const QColor kFuchsia(255, 0, 255);
 const QColor kSilver(192, 192, 192);
 const QColor kTeal(0, 128, 128);

@@ -2,6 +2,7 @@
 // speed buttons with a popup menu, and edits whose text is only rewritten when it changed.
 #pragma once
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
@@ -38,6 +39,18 @@ inline QLineEdit* AddEdit(QWidget* bar, const char* name, const QString& hint, i
   edit->setFixedWidth(width);
   AddToBar(bar, edit);
   return edit;
+}
+
+// Puts a short visible label just before `field` in its bar; the label names the field for
+// the eye and for screen readers (its buddy), the field's hint stays as it is.
+inline QLabel* LabelField(QWidget* field, const QString& text) {
+  QWidget* bar = field->parentWidget();
+  auto* layout = qobject_cast<QBoxLayout*>(bar->layout());
+  auto* label = new QLabel(text, bar);
+  label->setObjectName("L_" + field->objectName());
+  label->setBuddy(field);
+  layout->insertWidget(layout->indexOf(field), label);
+  return label;
 }
 
 // A popup menu whose items carry their code in the action's data.

@@ -1,9 +1,12 @@
 #include "ui/PageFrame.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "app/UserDialogs.h"
 #include "app/DocumentState.h"
@@ -145,6 +148,25 @@ void PageFrame::RefreshCurrentPage(PageCode pageCode) {
       m_system->RefreshSystemPage();
       break;
   }
+  // Once the window shows the page (a load enters the document state after this refresh).
+  QTimer::singleShot(0, this, &PageFrame::FocusPageList);
+}
+
+// A page entered from the tabs, a menu or a key starts with the keyboard on its list, so the
+// arrows move through the rows at once. A refresh of the page the user is working in leaves
+// the focus where it is.
+void PageFrame::FocusPageList() {
+  QWidget* sheet = m_form.PageControl()->currentWidget();
+  QWidget* focus = QApplication::focusWidget();
+  const bool entered = sheet != m_focusedSheet;
+  m_focusedSheet = sheet;
+  if (!sheet || (!entered && focus && sheet->isAncestorOf(focus))) return;
+  for (QAbstractItemView* list : sheet->findChildren<QAbstractItemView*>()) {
+    if (list->isVisible() && list->isEnabled() && (list->focusPolicy() & Qt::TabFocus)) {
+      list->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
 }
 
 void PageFrame::AfterListKindChange(int serviceType) {
@@ -173,6 +195,7 @@ void PageFrame::AfterDeliveryChange(int deliveryKind) {
 
 void PageFrame::OnEditorReset() {
   m_favoritesPage = 1;
+  m_focusedSheet = nullptr;  // the next file starts with the focus on its first list
   m_service->OnEditorReset();
   m_transponder->OnEditorReset();
   m_satellite->OnEditorReset();

@@ -13,6 +13,7 @@ class ServicePage;
 class SystemPage;
 class TransponderPage;
 class PageHost;
+class QWidget;
 
 class PageFrame : public QObject {
   Q_OBJECT
@@ -48,6 +49,7 @@ class PageFrame : public QObject {
  private:
   void ClearServiceMarks();
   void SetFavoriteTabText();
+  void FocusPageList();
 
   PageHost& m_form;
   ServicePage* m_service = nullptr;
@@ -58,4 +60,5 @@ class PageFrame : public QObject {
   ProviderPage* m_provider = nullptr;
   ProviderPage* m_casystem = nullptr;
   int m_favoritesPage = 1;
+  QWidget* m_focusedSheet = nullptr;  // the tab sheet whose list last got the focus
 };

@@ -135,6 +135,11 @@ void PageGridView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void PageGridView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && !(event->modifiers() & ~Qt::KeypadModifier)) {
+    m_handler.GridToggleMark(*this);
+    event->accept();
+    return;
+  }
   const int before = Row();
   QTableView::keyPressEvent(event);
   if (Row() != before) m_handler.GridClick(*this);

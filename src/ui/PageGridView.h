@@ -21,6 +21,8 @@ class PageGridHandler {
   virtual bool GridMouseMove(PageGridView& grid, int column, int row, Qt::MouseButtons buttons);
   virtual void GridMouseUp(PageGridView& grid) { (void)grid; }
   virtual void GridDblClick(PageGridView& grid) { (void)grid; }
+  // Space on the grid: toggles the mark of the record on the grid row, where the grid has marks.
+  virtual void GridToggleMark(PageGridView& grid) { (void)grid; }
   // The mouse moved over the head row, above `column` (-1 beside the columns).
   virtual void GridHeadMove(PageGridView& grid, int column) { (void)grid, (void)column; }
   // Whether `grid` takes a drag that began in the grid named `source` (empty for any other

@@ -41,6 +41,7 @@ class PageHost {
   // A number typed into `field` was refused: the database goes back to what it held when this
   // entry began. The page shows the stored value again.
   virtual void RefuseEntry(QObject* field) = 0;
+  virtual QString StatusText() const = 0;
   // The parent of the pages' own dialogs.
   virtual QWidget* DialogParent() = 0;
 

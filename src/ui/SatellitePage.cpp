@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "db/M_database.h"
+#include "ui/HeadFit.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
 #include "ui/GridCellDelegate.h"
@@ -62,6 +63,7 @@ SatellitePage::SatellitePage(PageHost& form)
   m_grid->setItemDelegate(m_delegate);
   for (int c = 0; c < SatelliteGridModel::kColumns; ++c)
     m_grid->setColumnWidth(c, SatelliteGridModel::ColumnWidth(c));
+  FitHeadCaptions(m_grid);
   panelLayout->addWidget(m_grid);
   body->addWidget(panel);
   m_LB_AntennaSer = new QListWidget(this);

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QStyle>
 #include <QToolButton>
+#include <utility>
 
 #include "ui/RecordText.h"
 #include "app/UserDialogs.h"
@@ -16,48 +17,24 @@
 #include "db/TransponderLimits.h"
 #include "db/NumberText.h"
 #include "ui/NameEntry.h"
+#include "ui/LongitudeEntry.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
 #include "ui/SatelliteGridModel.h"
 #include "ui/SatellitePage.h"
 
-namespace {
-// The number part of a longitude entry is at most this long ("360.00").
-constexpr int kLongitudeDigits = 6;
-
-// The longitude typed into E_SatLong as tenths of a degree east, or -1 when it is not a
-// longitude from 0 to 360 degrees. A trailing "W" (left from a shown western position) counts
-// from 360 degrees, so editing a western position keeps it western.
-int ParseLongitudeEntry(const QString& typed, std::string* number) {
-  const QString t = typed.trimmed();
-  const bool digitFirst = !t.isEmpty() && t.at(0).isDigit();
-  const bool suffix = t.endsWith('E') || t.endsWith('W');
-  QString part;
-  if (digitFirst) part = suffix ? t.chopped(1).trimmed() : t;
-  double degrees = -1;
-  if (!part.isEmpty() && part.size() <= kLongitudeDigits &&
-      !numbertext::ParseDecimal(ToRecord(part), degrees))
-    degrees = -1;
-  if (part.isEmpty() || part.size() > kLongitudeDigits || degrees < 0 || degrees > 360) return -1;
-  if (digitFirst && t.endsWith('W')) {
-    degrees = 360 - degrees;
-    part = QString::number(degrees, 'f', 1);
-  }
-  *number = ToRecord(part);
-  return static_cast<int>(degrees * 10 + 0.5);
-}
-}  // namespace
-
 bool SatellitePage::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && watched == m_E_SatLong) {
-    // E_SatLongKeyPress: digits, the point and backspace.
+    // E_SatLongKeyPress: digits, the point and backspace, and what a position is written
+    // with: a blank, "E" or "W" after the number, or a minus sign for west.
     auto* key = static_cast<QKeyEvent*>(event);
     const QString text = key->text();
     if (!text.isEmpty() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
       const QChar c = text.at(0);
       // Tab, Return, Escape and backspace type no printable character and pass.
       if (text.size() == 1 && !c.isPrint()) return QWidget::eventFilter(watched, event);
-      if (!(text.size() == 1 && (c.isDigit() || c == '.'))) return true;
+      const bool kept = text.size() == 1 && (c.isDigit() || QStringLiteral(".- EWew").contains(c));
+      if (!kept) return true;
     }
   } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
     if (watched == m_E_AntName) E_AntNameKeyUp();
@@ -134,6 +111,11 @@ void SatellitePage::BuildToolBar(QWidget* parent) {
     });
   }
   EndBar(bar);
+  const std::pair<QWidget*, const char*> labels[] = {
+      {m_E_AntName, "Name"}, {m_E_SatLong, "Long."}, {m_SB_AntType, "LNB"}, {m_CB_AntFreq, "MHz"},
+      {m_SB_22K, "22K"},     {m_SB_12V, "12V"},      {m_SB_Power, "Power"}, {m_SB_DiSEqC, "DiSEqC"},
+      {m_SB_Motor, "Motor"}};
+  for (const auto& [field, text] : labels) LabelField(field, text);
 }
 
 void SatellitePage::BuildAutoScanBar(QWidget* parent) {
@@ -159,6 +141,10 @@ void SatellitePage::BuildAutoScanBar(QWidget* parent) {
   m_TB_AntTpNext->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
   connect(m_TB_AntTpNext, &QToolButton::clicked, this, &SatellitePage::TB_AntTpNextClick);
   EndBar(bar);
+  // This row is one of the satellite's three auto-scan transponders, and says so.
+  LabelField(m_E_AntAutoTpFreq, "Auto-scan transponder:   Freq MHz");
+  LabelField(m_E_AntAutoTpSym, "Sym kS/s");
+  LabelField(m_SB_AntPol, "Pol");
 }
 
 void SatellitePage::BuildContextMenu() {
@@ -205,8 +191,9 @@ void SatellitePage::E_SatLongKeyUp() {
   const int s = Selected();
   if (m_E_SatLong->text().trimmed() == FromRecord(m_db.GetAntennaLongitudeText(s)).trimmed())
     return;  // a key that typed nothing
-  std::string number;
-  if (ParseLongitudeEntry(m_E_SatLong->text(), &number) < 0) {
+  const LongitudeEntry entry = ReadLongitudeEntry(ToRecord(m_E_SatLong->text()));
+  if (entry.kind == LongitudeEntry::Kind::Incomplete) return;  // a sign waiting for its number
+  if (entry.kind == LongitudeEntry::Kind::Invalid) {
     // The field and the database go back to the position held when this entry began.
     m_form.RefuseEntry(m_E_SatLong);
     ShowMessage(m_form.Dialogs(), kMsgInvalidLongitude, notice::kValidationError);
@@ -215,7 +202,8 @@ void SatellitePage::E_SatLongKeyUp() {
     return;
   }
   m_typing = m_E_SatLong;  // the edit keeps what the user is typing
-  EditSatellite([&](int slot) { return m_db.SetAntennaLongitude(slot, number); }, "Longitude", m_E_SatLong);
+  EditSatellite([&](int slot) { return m_db.SetAntennaLongitude(slot, entry.number); }, "Longitude",
+                m_E_SatLong);
   m_typing = nullptr;
 }
 

@@ -17,6 +17,7 @@
 #include "ui/WindowActions.h"
 #include "db/M_database.h"
 #include "ui/DropDownCombo.h"
+#include "ui/HeadFit.h"
 #include "ui/ServiceGridModel.h"
 
 namespace {
@@ -108,6 +109,7 @@ void ServicePage::ApplyLayout() {
       if (kWidths[c] >= 0) m_grid->setColumnWidth(c, kWidths[c]);
     }
     head->show();
+    FitHeadCaptions(m_grid);
   } else {
     for (int c = 0; c < ServiceGridModel::kFavoriteColumns; ++c) {
       m_grid->setColumnHidden(c, false);

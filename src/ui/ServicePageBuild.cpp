@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/UserDialogs.h"
 #include "app/DocumentState.h"
@@ -19,6 +20,7 @@
 #include "ui/FormMove.h"
 #include "ui/NumericEntry.h"
 #include "ui/GridCellDelegate.h"
+#include "ui/PageBars.h"
 #include "ui/ServiceGridModel.h"
 #include "ui/ServicePage.h"
 
@@ -196,6 +198,15 @@ void ServicePage::BuildEditBar(QWidget* parent) {
   connect(m_CB_SerTpMod, qOverload<int>(&QComboBox::activated), this, &ServicePage::CB_SerTpModSelect);
   connect(m_CB_TerTpBW, qOverload<int>(&QComboBox::activated), this, &ServicePage::CB_TerTpBWSelect);
   m_P_TerTp_sev->hide();
+
+  const std::pair<QWidget*, const char*> labels[] = {
+      {m_E_SerName, "Name"},       {m_E_Pmt, "PMT"},           {m_E_Vid, "Video"},
+      {m_E_Aud, "Audio"},          {m_E_PCR, "PCR"},           {m_E_SID, "SID"},
+      {m_CB_SerPro, "Provider"},   {m_CB_TerTpDetail, "TP"},   {m_CB_TerTpBW, "BW"},
+      {m_E_TerTpFre_Sev, "Freq kHz"}, {m_E_TerTpChNo_Sev, "Ch"}, {m_CB_SerTp, "TP"},
+      {m_CB_SerTpFEC, "FEC"},      {m_E_SerTpFre, "Freq MHz"}, {m_CB_SerTpPol, "Pol"},
+      {m_E_SerTpSys, "Sym kS/s"},  {m_CB_SerTpMod, "Mod"}};
+  for (const auto& [field, text] : labels) pagebars::LabelField(field, text);
 }
 
 void ServicePage::BuildFavoriteBar(QWidget* parent) {
@@ -255,6 +266,9 @@ void ServicePage::BuildContextMenu() {
   m_PM_SerDelete = add(m_PM_ServiceRight, "PM_SerDeleteService", "Delete Service");
   connect(m_PM_SerAdd, &QAction::triggered, this, &ServicePage::PM_SerAddServiceClick);
   connect(m_PM_SerDelete, &QAction::triggered, this, &ServicePage::PM_SerDeleteServiceClick);
+  m_PM_SerDelete->setShortcut(QKeySequence(Qt::Key_Delete));
+  m_PM_SerDelete->setShortcutContext(Qt::WidgetShortcut);
+  m_grid->addAction(m_PM_SerDelete);  // Del works while the grid has the focus
   // Cut and Paste are the window's actions, shared with the Edit menu's enabling rules.
   QAction* cut = m_form.Actions().cut.popupItem;
   QAction* paste = m_form.Actions().paste.popupItem;
@@ -324,5 +338,6 @@ void ServicePage::BuildHdPage() {
   m_LB_Hd->setWrapping(true);  // the list runs in columns
   m_LB_Hd->setResizeMode(QListView::Adjust);
   m_LB_Hd->setUniformItemSizes(true);
+  m_LB_Hd->viewport()->installEventFilter(this);  // four columns across its width
   layout->addWidget(m_LB_Hd, 1);
 }

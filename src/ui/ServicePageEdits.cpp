@@ -5,8 +5,10 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
+#include <algorithm>
 
 #include "ui/RecordText.h"
 #include "app/UserDialogs.h"
@@ -32,6 +34,11 @@ bool ServicePage::eventFilter(QObject* watched, QEvent* event) {
       ChoiceOnlyKeyDown();
       return true;  // nothing is typed into a choice-only box
     }
+  } else if (event->type() == QEvent::Resize && m_LB_Hd && watched == m_LB_Hd->viewport()) {
+    // The HD list's four columns share its width, so a name is cut only where a quarter of
+    // the list is too narrow for it.
+    const int width = std::max(40, m_LB_Hd->viewport()->width() / 4);
+    m_LB_Hd->setGridSize(QSize(width, m_LB_Hd->fontMetrics().height() + 2));
   }
   return QWidget::eventFilter(watched, event);
 }

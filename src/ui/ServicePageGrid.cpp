@@ -129,6 +129,15 @@ void ServicePage::GridDblClick(PageGridView&) {
   ClearCutIfUnmarked();
 }
 
+void ServicePage::GridToggleMark(PageGridView&) {
+  if (!Loaded()) return;
+  const int s = ServiceAtRow(GridRow());
+  if (s < 0) return;
+  m_db.ToggleServiceMark(s);
+  RepaintGrid();
+  ClearCutIfUnmarked();
+}
+
 void ServicePage::GridDragDrop(PageGridView&, const QString&, int, int row) { XSG_ServiceDragDrop(row); }
 
 void ServicePage::XSG_ServiceDragDrop(int targetRow) {

@@ -25,6 +25,9 @@ void ServicePage::ConnectWindowCommands() {
     connect(controls->menuItem, &QAction::triggered, this, handler);
     if (controls->popupItem) connect(controls->popupItem, &QAction::triggered, this, handler);
   }
+  // Their keys, Ctrl+X and Ctrl+V, move services while the grid has the focus.
+  m_grid->addAction(actions.cut.menuItem);
+  m_grid->addAction(actions.paste.menuItem);
   for (int c = 0; c < static_cast<int>(actions.select.size()); ++c)
     connect(actions.select[static_cast<size_t>(c)], &QAction::triggered, this,
             [this, c] { SelectServicesCommand(c); });

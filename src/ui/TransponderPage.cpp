@@ -10,8 +10,10 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "db/M_database.h"
+#include "ui/HeadFit.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
 #include "ui/GridCellDelegate.h"
@@ -108,6 +110,11 @@ void TransponderPage::BuildEditBars(QWidget* parent) {
   m_E_TerTpChNo = AddNumberEdit(m_TB_TerTp, "E_TerTpChNo", "Chnnel.NO", 60);
   EndBar(m_TB_TerTp);
   m_TB_TerTp->hide();
+  const std::pair<QWidget*, const char*> labels[] = {
+      {m_TB_TpAnt, "Satellite"}, {m_SB_TpFEC, "FEC"},       {m_SB_TpPol, "Pol"},
+      {m_E_SatTpFre, "Freq MHz"}, {m_E_SatTpSys, "Sym kS/s"}, {m_CB_SatTpMod, "Mod"},
+      {m_SB_TerTpBW, "BW"},       {m_E_TerTpFre, "Freq kHz"}, {m_E_TerTpChNo, "Ch"}};
+  for (const auto& [field, text] : labels) LabelField(field, text);
 
   m_PM_SatTpPol = NewTagMenu(this, "PM_SatTpPol", {"Horizontal", "Vertical"});
   m_PM_SatTpFEC =
@@ -189,6 +196,7 @@ void TransponderPage::FillTransponderGrid() {
   m_model->Fill(terrestrial);
   for (int c = 0; c < m_model->columnCount(); ++c)
     m_grid->setColumnWidth(c, TransponderGridModel::ColumnWidth(terrestrial, c));
+  FitHeadCaptions(m_grid);
   m_P_TP->setFixedWidth(terrestrial ? 450 : 570);
   SetGridRow(keep);
 }

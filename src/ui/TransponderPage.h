@@ -79,6 +79,7 @@ class TransponderPage : public PageBase, private PageGridHandler {
   bool GridMouseMove(PageGridView& grid, int column, int row, Qt::MouseButtons buttons) override;
   void GridMouseUp(PageGridView& grid) override;
   void GridDblClick(PageGridView& grid) override;
+  void GridToggleMark(PageGridView& grid) override;
   void GridDragDrop(PageGridView& grid, const QString& source, int column, int row) override;
   void GridHeadMove(PageGridView& grid, int column) override;
 

@@ -57,6 +57,14 @@ void TransponderPage::GridDblClick(PageGridView&) {
   RepaintGrid();
 }
 
+void TransponderPage::GridToggleMark(PageGridView&) {
+  if (!Loaded()) return;
+  const int t = m_model->TransponderAtRow(GridRow());
+  if (t < 0) return;
+  m_db.ToggleTransponderMark(t);
+  RepaintGrid();
+}
+
 void TransponderPage::GridDragDrop(PageGridView&, const QString&, int, int row) { XSG_TpDragDrop(row); }
 
 void TransponderPage::XSG_TpDragDrop(int b) {

@@ -1,6 +1,8 @@
 // Open, Reopen and the save commands, driven through a host that stands in for the window.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -43,7 +45,7 @@ public:
   void SelectPageRow(int row) override { selectedRow = row; }
   void PreparePage() override { ++prepared; }
   void EnterDocumentState() override { ++entered; }
-  void ShowOptionsDialog() override {}
+  bool ShowOptionsDialog() override { return true; }
 
   std::unique_ptr<m_DataBase> db = std::make_unique<m_DataBase>();
   DocumentState doc;
@@ -229,6 +231,20 @@ TEST_F(FileCommandsTest, FailedSaveIsReportedAndKeepsTheEditsMarked) {
   EXPECT_NE(LastMessage().find("no such folder/x.dld"), std::string::npos) << LastMessage();
   EXPECT_TRUE(host->doc.dataModified);
   EXPECT_FALSE(host->dialogs.busyVisible);
+}
+
+TEST_F(FileCommandsTest, SaveOnAFullDiskNamesTheReasonAndKeepsTheFile) {
+  const std::string full = testsupport::NearlyFullFileSystem(256 * 1024, 8 * 1024);
+  if (full.empty()) GTEST_SKIP() << "this process may not mount a small file system";
+  OpenData(dataFile);
+  host->doc.dataModified = true;
+  host->doc.documentPath = full + "/doc.dld";
+  testsupport::WriteFile(host->doc.documentPath, {'o', 'l', 'd'});
+  commands.Save(*host, SaveCommand::Save);
+  EXPECT_NE(LastMessage().find(full + "/doc.dld: " + std::strerror(ENOSPC)), std::string::npos)
+      << LastMessage();
+  EXPECT_EQ(testsupport::ReadFile(full + "/doc.dld"), (std::vector<uint8_t>{'o', 'l', 'd'}));
+  EXPECT_TRUE(host->doc.dataModified);
 }
 
 TEST_F(FileCommandsTest, SaveOverADirectoryLeavesItAndReportsIt) {

@@ -115,3 +115,23 @@ TEST(ConsistencyCheck, EachTableCheckerCatchesItsFault) {
     EXPECT_TRUE(Holds(CheckDatabaseConsistency(*clean.db), c.expected)) << c.table;
   }
 }
+
+TEST(ConsistencyCheck, FavoriteMismatchesComeGroupByGroupInSlotOrder) {
+  CheckDb c;
+  ASSERT_TRUE(c.db->ToggleServiceFavorite(c.second, 1u << 0));
+  ASSERT_TRUE(c.db->ToggleServiceFavorite(c.first, 1u << 2));
+  c.db->SetServiceFavoriteMask(c.first, (1u << 0) | (1u << 2));  // group 1 without its entry
+  // Group 1 lists the second service without its bit; group 3 has its bit without the entry.
+  c.db->SetServiceFavoriteMask(c.second, 1u << 2);
+  const std::string first = std::to_string(c.first), second = std::to_string(c.second);
+  ASSERT_LT(c.first, c.second);
+  std::vector<std::string> texts;
+  const Checker favorites = [](const m_DataBase& db, DbFindings& out) { FavoriteCheck(db, out).Groups(); };
+  for (const DbFinding& f : RunChecker(favorites, *c.db))
+    texts.push_back(f.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "service " + first + " has the mask bit of favorite group 1 but is not listed",
+                       "service " + second + " is not marked in favorite group 1 but is listed",
+                       "service " + second + " has the mask bit of favorite group 3 but is not listed",
+                   }));
+}

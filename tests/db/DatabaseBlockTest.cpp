@@ -1,8 +1,10 @@
 // The database block as a whole: every table decoded from and encoded to its offset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
+#include <tuple>
 
 #include "db/M_database.h"
 #include "files/Bytes.h"
@@ -73,6 +75,40 @@ TEST(DatabaseBlock, OpeningAnotherBlockReplacesEverything) {
   const auto second = RandomBlock(12, 0x2);
   db->DecodeDatabase(second.data());
   EXPECT_EQ(db->EncodeDatabase(), second);
+}
+
+TEST(DatabaseBlock, DecodingSomeRecordsAgainMatchesDecodingTheBlock) {
+  const auto before = RandomBlock(21, 0x1);
+  auto changed = RandomBlock(22, 0x1);  // every record differs from `before`
+  auto db = std::make_unique<m_DataBase>();
+  db->DecodeDatabase(before.data());
+  db->DecodeServices(changed.data(), 10, 3);
+  db->DecodeServices(changed.data(), kServiceCount - 1, 5);  // a range past the end stops at the table's
+  db->DecodeSatTransponders(changed.data(), kTransponderCount - 1, 1);
+
+  // Exactly those records (and the transponder header) now hold the changed bytes.
+  auto expected = before;
+  auto take = [&](size_t at, size_t n) { std::copy_n(changed.begin() + at, n, expected.begin() + at); };
+  take(kServiceOffset + 10 * kServiceRecordSize, 3 * kServiceRecordSize);
+  take(kServiceOffset + (kServiceCount - 1) * kServiceRecordSize, kServiceRecordSize);
+  take(kTransponderHeaderOffset, kTransponderHeaderSize);
+  take(kTransponderOffset + (kTransponderCount - 1) * kTransponderRecordSize, kTransponderRecordSize);
+  EXPECT_EQ(db->EncodeDatabase(), expected);
+
+  // And their view records are those a whole decode gives.
+  auto whole = std::make_unique<m_DataBase>();
+  whole->DecodeDatabase(expected.data());
+  for (int s : {10, 11, 12, kServiceCount - 1}) {
+    SCOPED_TRACE(s);
+    const progarm_info_show_s& a = *db->GetServiceInfo(s);
+    const progarm_info_show_s& b = *whole->GetServiceInfo(s);
+    EXPECT_EQ(std::tie(a.used, a.name, a.serviceIdText, a.audioPidText, a.pmtPidText, a.transponder, a.next),
+              std::tie(b.used, b.name, b.serviceIdText, b.audioPidText, b.pmtPidText, b.transponder, b.next));
+  }
+  const sat_transponder_info_show_t& a = *db->GetTransponderView(kTransponderCount - 1);
+  const sat_transponder_info_show_t& b = *whole->GetTransponderView(kTransponderCount - 1);
+  EXPECT_EQ(std::tie(a.used, a.frequencyText, a.symbolRateText, a.fecText),
+            std::tie(b.used, b.frequencyText, b.symbolRateText, b.fecText));
 }
 
 }  // namespace

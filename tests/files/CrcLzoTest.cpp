@@ -23,7 +23,7 @@ TEST(Crc32, CheckValues) {
   const char* check = "123456789";
   EXPECT_EQ(Crc32(reinterpret_cast<const uint8_t*>(check), 9), 0x0376E6E7u);
   EXPECT_EQ(Crc32(nullptr, 0), 0xFFFFFFFFu);
-  for (size_t n : {1u, 255u, 256u, 4097u}) {
+  for (size_t n : {1u, 6u, 255u, 256u, 4097u}) {
     const auto data = fixtures::RandomBytes(n, static_cast<uint32_t>(n));
     EXPECT_EQ(Crc32(data.data(), n), ReferenceCrc(data.data(), n)) << n;
   }

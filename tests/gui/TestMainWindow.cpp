@@ -122,10 +122,10 @@ private slots:
 
   void hintsSplitBetweenToolTipAndStatusBar() {
     auto* save = m_form->findChild<QToolButton*>("TB_Save");
-    QCOMPARE(save->toolTip(), QString("Save"));
+    QCOMPARE(save->toolTip(), QString("Save (Ctrl+S)"));
     QCOMPARE(save->statusTip(), QString("Save current file"));
     auto* find = m_form->findChild<QToolButton*>("TB_Find");
-    QCOMPARE(find->toolTip(), QString("Search Service"));
+    QCOMPARE(find->toolTip(), QString("Search Service (Ctrl+F)"));
     QCOMPARE(find->statusTip(), QString("Search Service"));
   }
 

@@ -1,5 +1,6 @@
 // What the page grids share, through the real window on the demo file: the look of their head
-// rows.
+// rows, and models that keep Qt's item-model contract through every page and a reopen.
+#include <QAbstractItemModelTester>
 #include <QBrush>
 #include <QFont>
 #include <QTableView>
@@ -31,6 +32,22 @@ class TestPageGrids : public QObject {
         QVERIFY2(font.bold() && font.underline(), name);
       }
     }
+  }
+
+  void everyGridModelKeepsTheItemModelContract() {
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+    for (const char* name : kGrids)
+      testers.push_back(std::make_unique<QAbstractItemModelTester>(
+          f.Find<QTableView>(name)->model(), QAbstractItemModelTester::FailureReportingMode::QtTest));
+    auto* tabs = f.Find<QTabWidget>("PC_Main");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+      tabs->setCurrentIndex(tab);
+      QCoreApplication::processEvents();
+    }
+    tabs->setCurrentIndex(0);
+    f.dialogs->paths.push_back(f.demo);
+    f.form->findChild<QAction*>("Menu_OpenData")->trigger();
+    QCoreApplication::processEvents();
   }
 };
 

@@ -122,6 +122,16 @@ class TestSatellitePage : public QObject {
     QTest::newRow("shown east") << "45.5 E" << 455 << "45.5 E";
     // A western position that is edited stays western.
     QTest::newRow("shown west") << "9.6 W" << 3504 << "  9.6 W";
+    // West as users write it: stored as its eastern equivalent, 347.7 for 12.3 W.
+    QTest::newRow("west blank") << "12.3 W" << 3477 << " 12.3 W";
+    QTest::newRow("west joined") << "12.3W" << 3477 << " 12.3 W";
+    QTest::newRow("west small") << "12.3w" << 3477 << " 12.3 W";
+    QTest::newRow("west minus") << "-12.3" << 3477 << " 12.3 W";
+    QTest::newRow("minus blank") << "- 12" << 3480 << " 12.0 W";
+    QTest::newRow("east joined") << "19.2E" << 192 << "19.2 E";
+    QTest::newRow("minus above") << "-361" << -1 << "";
+    QTest::newRow("minus and west") << "-30 W" << -1 << "";
+    QTest::newRow("letter only") << "W" << -1 << "";
   }
   void longitudeEntry() {
     QFETCH(QString, text);
@@ -148,10 +158,29 @@ class TestSatellitePage : public QObject {
     QLineEdit* edit = f.Find<QLineEdit>("E_SatLong");
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Home);
-    QTest::keyClicks(edit, "W-x");  // only digits and the point pass
+    QTest::keyClicks(edit, "x/+N");  // only what a longitude is written with passes
     QCOMPARE(edit->text(), Cell(1).trimmed());
     QVERIFY(!f.form->Document().dataModified);
     QCOMPARE(f.MessageCount(), size_t(0));
+  }
+
+  // Typed key by key, a leading minus waits for its number instead of being refused.
+  void longitudeTypedWestKeyByKey() {
+    QLineEdit* edit = f.Find<QLineEdit>("E_SatLong");
+    const struct {
+      const char* typed;
+      int stored;
+      const char* shown;
+    } entries[] = {{"-12.3", 3477, " 12.3 W"}, {"8.5 W", 3515, "  8.5 W"}};
+    for (const auto& e : entries) {
+      edit->setFocus();
+      edit->clear();
+      QTest::keyClicks(edit, e.typed);
+      QCOMPARE(f.MessageCount(), size_t(0));
+      QCOMPARE(Db().GetAntennaLongitude(Sat()), e.stored);
+      QCOMPARE(Cell(1), QString(e.shown));
+    }
+    QVERIFY(f.form->Document().dataModified);
   }
 
   void autoScanBar() {

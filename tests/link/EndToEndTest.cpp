@@ -55,8 +55,10 @@ private:
   std::unique_ptr<LinkSession> session_;
 };
 
+// The simulator gives up on a silent editor only after longer than the editor's own longest wait
+// for a reply (15000 polls), with room for a busy machine; passing runs never wait for it.
 std::vector<std::string> SimArgs(std::vector<std::string> extra) {
-  extra.insert(extra.end(), {"--timeout-ms", "8000"});
+  extra.insert(extra.end(), {"--timeout-ms", "30000"});
   return extra;
 }
 

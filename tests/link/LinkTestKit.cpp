@@ -11,6 +11,7 @@
 
 #include "files/Bytes.h"
 #include "files/Crc32.h"
+#include "link/Messages.h"
 
 extern char** environ;
 
@@ -110,6 +111,39 @@ void DownloadPeer::OnWrite(const Bytes& m) {
     recordLeft_ -= std::min<long>(1020, recordLeft_);
     if (recordLeft_ == 0 && acceptedDescriptors_ == kind_)
       for (const Bytes& c : confirmations) channel_.incoming.push_back(c);
+  }
+}
+
+UploadPeer::UploadPeer(FakeChannel& channel, const Bytes& served) : channel_(channel) {
+  header_.assign(served.begin(), served.begin() + 79);
+  uint8_t sequence = 1;
+  for (size_t pos = 79; pos + 26 + 4 <= served.size() && served[pos] == 0x22;) {
+    messages_.emplace_back(served.begin() + static_cast<long>(pos),
+                           served.begin() + static_cast<long>(pos) + 26);
+    pos += 26;
+    const size_t end = std::min(served.size(), pos + bytes::GetU24(&served[pos + 1]) + 4);
+    for (; pos < end; pos += std::min<size_t>(1020, end - pos)) {
+      const rlink::Packet p =
+          rlink::BuildDataPacket(sequence++, &served[pos], std::min<size_t>(1020, end - pos));
+      messages_.emplace_back(p.begin(), p.end());
+    }
+  }
+  channel_.incoming.push_back({0x02, 0x01, 0x00, 0x03});
+  channel_.onWrite = [this](const Bytes& m) { OnWrite(m); };
+}
+
+void UploadPeer::OnWrite(const Bytes& m) {
+  auto sendNext = [this] {
+    if (next_ < messages_.size()) channel_.incoming.push_back(messages_[next_++]);
+  };
+  if (m == Bytes{0x02, 0x0A, 0x00, 0x03}) {
+    channel_.incoming.push_back(header_);
+  } else if (m.size() == 1024 && !requested_) {
+    requested_ = true;
+    channel_.incoming.push_back({0x06});
+    sendNext();
+  } else if (m == Bytes{0x06} && requested_) {
+    sendNext();
   }
 }
 

@@ -65,10 +65,28 @@ private:
   long recordLeft_ = 0;
 };
 
+// A loader on a FakeChannel answering an upload with the container `served`: its connect
+// frame, the header after the start-upload frame, then the next descriptor or data packet after
+// the region request and after each ACK.
+class UploadPeer {
+public:
+  UploadPeer(FakeChannel& channel, const Bytes& served);
+
+private:
+  void OnWrite(const Bytes& m);
+  FakeChannel& channel_;
+  Bytes header_;
+  std::vector<Bytes> messages_;  // descriptors and packets in sending order
+  size_t next_ = 0;
+  bool requested_ = false;
+};
+
 struct RecordingObserver : rlink::TransferObserver {
   std::vector<std::string> statuses;
+  std::vector<std::string> fileErrors;
   int progressCalls = 0;
   void OnStatus(const std::string& text) override { statuses.push_back(text); }
+  void OnFileError(const std::string& message) override { fileErrors.push_back(message); }
   void OnProgress(rlink::ProgressPhase, int, int) override { ++progressCalls; }
   bool Saw(const std::string& text) const;
 };

@@ -1,5 +1,9 @@
-// The channel's poll rules and the download protocol over an in-memory channel.
+// The channel's poll rules and the download and upload sessions over an in-memory channel.
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 #include "LinkTestKit.h"
 #include "TestSupport.h"
@@ -205,4 +209,39 @@ TEST(DownloadSession, StatusOrderAndCancelDuringConnect) {
   LinkSession closedPort{silent, pacer, obs3, [] { return false; }};
   EXPECT_FALSE(DownloadToReceiver(closedPort, path, 4));
   EXPECT_EQ(obs3.statuses, std::vector<std::string>{""});
+}
+
+TEST(UploadSession, WritesTheFileOrNamesWhyNot) {
+  const Bytes served = linktest::MakeContainer(4, {100, 20000}, 5);
+  struct Case {
+    const char* what;
+    std::string dir;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"room enough", testsupport::TempDir(), true},
+      {"disk full part way", testsupport::NearlyFullFileSystem(256 * 1024, 16 * 1024), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.dir.empty()) GTEST_SKIP() << "this process may not mount a small file system";
+    const std::string target = c.dir + "/target.dld";
+    testsupport::WriteFile(target, {'o', 'l', 'd'});
+    FakeChannel ch;
+    linktest::UploadPeer peer(ch, served);
+    const LinkPacer pacer = NoSleep();
+    linktest::RecordingObserver obs;
+    LinkSession session{ch, pacer, obs, [] { return true; }};
+    EXPECT_EQ(UploadFromReceiver(session, target, 4), c.ok);
+    EXPECT_FALSE(std::filesystem::exists(UploadTempPath(target)));
+    if (c.ok) {
+      EXPECT_EQ(testsupport::ReadFile(target), linktest::ExpectedUpload(served, 1, 4));
+      EXPECT_TRUE(obs.fileErrors.empty());
+    } else {
+      EXPECT_EQ(testsupport::ReadFile(target), (Bytes{'o', 'l', 'd'}));
+      EXPECT_EQ(obs.fileErrors, std::vector<std::string>{"Save File Error: " + UploadTempPath(target) + ": " +
+                                                         std::strerror(ENOSPC)});
+      EXPECT_EQ(obs.statuses.back(), "Update failed!");
+    }
+  }
 }

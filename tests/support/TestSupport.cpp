@@ -1,5 +1,9 @@
 #include "TestSupport.h"
 
+#ifdef __linux__
+#include <sys/mount.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -42,6 +46,28 @@ void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+std::string NearlyFullFileSystem(size_t bytes, size_t freeBytes) {
+#ifdef __linux__
+  const std::string dir = TempDir();
+  // Constructed after the temp root, so unmounted before the root is removed.
+  static struct Mounts {
+    std::vector<std::string> dirs;
+    ~Mounts() {
+      for (const auto& d : dirs) umount2(d.c_str(), MNT_DETACH);
+    }
+  } mounts;
+  const std::string options = "size=" + std::to_string(bytes);
+  if (mount("tmpfs", dir.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) return {};
+  mounts.dirs.push_back(dir);
+  WriteFile(dir + "/filler", std::vector<uint8_t>(bytes - freeBytes, 0));
+  return dir;
+#else
+  (void)bytes;
+  (void)freeBytes;
+  return {};
+#endif
 }
 
 }  // namespace testsupport

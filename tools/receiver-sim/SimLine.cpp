@@ -68,22 +68,27 @@ bool SimLine::Write(const uint8_t* bytes, size_t n) {
   return true;
 }
 
+long SimLine::QueuedAtEditor() {
+  // What we write reaches the editor's input queue through a kernel work item, so the count alone
+  // may still read 0 for bytes on their way. A poll on the editor's end finishes that work first.
+  pollfd p{slaveFd_, POLLIN, 0};
+  while (poll(&p, 1, 0) < 0 && errno == EINTR) {
+  }
+  int queued = 0;
+  if (ioctl(slaveFd_, FIONREAD, &queued) != 0) return -1;
+  return queued;
+}
+
 void SimLine::WaitDrained() {
-  using namespace std::chrono_literals;
+  using namespace std::chrono;
   if (slaveFd_ < 0) {
     std::this_thread::sleep_for(50ms);
     return;
   }
-  std::this_thread::sleep_for(2ms);
-  for (int i = 0; i < 20000; ++i) {
-    int queued = 0;
-    if (ioctl(slaveFd_, FIONREAD, &queued) != 0 || queued == 0) break;
-    std::this_thread::sleep_for(1ms);
-  }
-  // The editor polls with a pause between, and an editor that reads the line into its own buffer
-  // empties the queue before it has looked at the message: give it time to finish with it, also
-  // on a loaded machine, so two messages never pile up at its end.
-  std::this_thread::sleep_for(15ms);
+  // The editor may be slow to come round on a busy machine; an editor that has gone away
+  // leaves its bytes queued, so the wait still ends.
+  const auto deadline = steady_clock::now() + seconds(20);
+  while (QueuedAtEditor() > 0 && steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
 }
 
 bool SimLine::WriteAfterDrain(const uint8_t* bytes, size_t n) {

@@ -24,6 +24,9 @@ public:
   void WaitDrained();
 
 private:
+  // Bytes the editor has not read yet (pseudo-terminal only), -1 on error.
+  long QueuedAtEditor();
+
   int fd_ = -1;
   int slaveFd_ = -1;
   std::string slavePath_;

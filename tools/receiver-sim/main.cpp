@@ -89,8 +89,6 @@ private:
       const uint8_t command = phase == 0 ? 0x06 : 0x07;
       const int failAt = phase == 0 ? o_.failErase : o_.failProgram;
       // A real loader takes a while to erase or program a partition, so its frames come apart.
-      // The pause also keeps two frames from piling up at an editor that drains the line into
-      // its own buffer before it looks at a frame (the pause after a drain cannot see that).
       auto flashStep = [&](uint8_t result) {
         std::this_thread::sleep_for(std::chrono::milliseconds(kFlashStepMs));
         Frame(command, result);

@@ -24,6 +24,7 @@
 #include "app/SettingsFile.h"
 #include "app/SettingsLocation.h"
 #include "app/window/DocumentUndo.h"
+#include "app/window/ListToolCommands.h"
 #include "app/window/QtUserDialogs.h"
 #include "app/window/TFormOptions.h"
 #include "app/window/TFormSelectSat.h"
@@ -54,6 +55,7 @@ TSDIAppForm::TSDIAppForm(const std::string& programFolder, QWidget* parent)
   BuildToolBar();
   m_Undo = new DocumentUndo(*this, m_Menu_Edit, m_ToolBar1);
   BuildCentralArea();
+  BuildKeys();
   ListSwitchedControls();
   // The size the window returns to from maximised, and what it has where nothing maximises it.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -120,6 +122,9 @@ void TSDIAppForm::ListSwitchedControls() {
   };
   m_SwitchedControls.assign(std::begin(actions), std::end(actions));
   for (QAction* item : m_PageItems) m_SwitchedControls.push_back({item, nullptr, true, true});
+  const ListToolCommands::Actions& tools = m_ListTools->GetActions();
+  for (QAction* item : {tools.applyOrder, tools.findDuplicates, tools.exportList, tools.printList, tools.compare})
+    m_SwitchedControls.push_back({item, nullptr, true, true});
 }
 
 void TSDIAppForm::ResetEditor() {
@@ -222,6 +227,7 @@ void TSDIAppForm::GoTo(PageTab tab) {
 }
 
 void TSDIAppForm::ShowStatus(const QString& text) { statusBar()->showMessage(text); }
+QString TSDIAppForm::StatusText() const { return statusBar()->currentMessage(); }
 
 void TSDIAppForm::RecordChange(const std::string& label, QObject* field) { m_Undo->Record(label, field); }
 
@@ -288,9 +294,15 @@ void TSDIAppForm::TB_UploadClick() {
 
 void TSDIAppForm::TB_OptionsClick() { ShowOptionsDialog(); }
 
-void TSDIAppForm::ShowOptionsDialog() {
-  m_FormOptions->exec();
+bool TSDIAppForm::ShowOptionsDialog() {
+  const bool ok = m_FormOptions->exec() == QDialog::Accepted;
   m_FormOptions->hide();
+  return ok;
+}
+
+void TSDIAppForm::ShowToolPanels(bool satcoDx, bool optimize) {
+  m_ToolBarSatcoDx->setVisible(satcoDx);
+  m_ToolBarOptimize->setVisible(optimize);
 }
 
 void TSDIAppForm::SB_TVClick() {

@@ -29,6 +29,7 @@ class TFormOptions;
 class TFormSelectSat;
 class TtUsesForm;
 class DocumentUndo;
+class ListToolCommands;
 
 class TSDIAppForm : public QMainWindow, public DocumentHost, public PageHost {
   Q_OBJECT
@@ -51,7 +52,7 @@ public:
   void PreparePage() override;
   void EnterDocumentState() override;
   void ShowStartImage() override;
-  void ShowOptionsDialog() override;
+  bool ShowOptionsDialog() override;
 
   // Wiring of the later layers.
   void SetDocumentController(std::unique_ptr<DocumentController> controller);
@@ -80,12 +81,19 @@ public:
   const WindowActions& Actions() const override { return m_Actions; }
   void GoTo(PageTab tab) override;
   void ShowStatus(const QString& text) override;
+  QString StatusText() const override;
   QWidget* DialogParent() override { return this; }
   void RecordChange(const std::string& label, QObject* field) override;
   void RefuseEntry(QObject* field) override;
   TFormOptions* OptionsForm() const { return m_FormOptions; }
   TFormSelectSat* SelectSatForm() const { return m_FormSelectSat; }
   TtUsesForm* BusyForm() const { return m_tUsesForm; }
+  // The list tools of the Edit menu.
+  ListToolCommands& ListTools() const { return *m_ListTools; }
+
+  // Shows or hides the tool-bar panels P_SatCoDX and P_Optimize (hidden unless the build switches
+  // them on, see BuildSwitches.h).
+  void ShowToolPanels(bool satcoDx, bool optimize);
 
   // Opens `path` as the start-up document (command line).
   void OpenAtStartup(const std::string& path);
@@ -120,6 +128,7 @@ private:
   void BuildMenus();
   void BuildToolBar();
   void BuildCentralArea();
+  void BuildKeys();
   void FillOpenDropDown();
   void ShowReopenItems();
   void ListSwitchedControls();
@@ -160,6 +169,8 @@ private:
   QMenu* m_PM_Latest = nullptr;
   QMenu* m_Menu_Reopen = nullptr;
   std::array<QAction*, kMaxRecentFiles> m_ReopenItems{};
+  QAction* m_Menu_OpenData = nullptr;
+  QAction* m_Menu_Exit = nullptr;
   QAction* m_Menu_Save = nullptr;
   QMenu* m_Menu_SaveAs = nullptr;
   QMenu* m_Menu_Edit = nullptr;
@@ -171,6 +182,8 @@ private:
   std::vector<QAction*> m_PageItems;  // View > Service ... System
   QAction* m_PM_UpgradeData = nullptr;
   QToolBar* m_ToolBar1 = nullptr;
+  QToolButton* m_TB_Open = nullptr;
+  QToolButton* m_TB_Exit = nullptr;
   QToolButton* m_TB_Save = nullptr;
   QToolButton* m_TB_Upload = nullptr;
   QToolButton* m_TB_Download = nullptr;
@@ -186,6 +199,7 @@ private:
   TFormOptions* m_FormOptions = nullptr;
   TFormSelectSat* m_FormSelectSat = nullptr;
   TtUsesForm* m_tUsesForm = nullptr;
+  ListToolCommands* m_ListTools = nullptr;
 };
 
 // Sets the application title; call once after creating the QApplication.

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/window/DocumentUndo.h"
+#include "app/window/ListToolCommands.h"
 #include "app/window/TSDIAppForm.h"
 #include "ui/IconSet.h"
 
@@ -49,7 +50,8 @@ void TSDIAppForm::BuildMenus() {
   connect(file, &QMenu::aboutToShow, this, &TSDIAppForm::Menu_FileClick);
   QMenu* open = file->addMenu("&Open");
   open->setObjectName("Menu_Open");
-  connect(AddAction(open, "Menu_OpenData", "Open Data"), &QAction::triggered, this,
+  m_Menu_OpenData = AddAction(open, "Menu_OpenData", "Open Data");
+  connect(m_Menu_OpenData, &QAction::triggered, this,
           [this] { m_Controller->Open(*this, OpenCommand::Data); });
   connect(AddAction(open, "Menu_OpenDefault", "Open Default"), &QAction::triggered, this,
           [this] { m_Controller->Open(*this, OpenCommand::Default); });
@@ -72,7 +74,8 @@ void TSDIAppForm::BuildMenus() {
   connect(AddAction(saveAs, "Menu_SaveToDefault", "Save to Default"), &QAction::triggered, this,
           [this] { m_Controller->Save(*this, SaveCommand::SaveToDefault); });
   file->addSeparator();
-  connect(AddAction(file, "Menu_Exit", "Exit"), &QAction::triggered, this, &QWidget::close);
+  m_Menu_Exit = AddAction(file, "Menu_Exit", "Exit");
+  connect(m_Menu_Exit, &QAction::triggered, this, &QWidget::close);
 
   // Edit: the service commands are carried out by the Service page, which connects to these.
   QMenu* edit = m_Menu_Edit = bar->addMenu("&Edit");
@@ -91,6 +94,9 @@ void TSDIAppForm::BuildMenus() {
                      {"Menu_SelectTp", "Select Transponder"}, {"Menu_SelectAnt", "Select Antenna"}};
   for (size_t i = 0; i < m_Actions.select.size(); ++i)
     m_Actions.select[i] = AddAction(select, selectItems[i].name, selectItems[i].caption);
+  edit->addSeparator();
+  m_ListTools = new ListToolCommands(*this, this);
+  m_ListTools->AddToMenu(edit);
   edit->addSeparator();
   connect(AddAction(edit, "Menu_Options", "Options"), &QAction::triggered, this,
           &TSDIAppForm::TB_OptionsClick);
@@ -180,7 +186,7 @@ void TSDIAppForm::BuildToolBar() {
   bar->setObjectName("ToolBar1");
   bar->setMovable(false);
 
-  QToolButton* open = AddToolButton("TB_Open", "&Open", "Open|Open a file");
+  QToolButton* open = m_TB_Open = AddToolButton("TB_Open", "&Open", "Open|Open a file");
   open->setIcon(IconSetIcon("open"));
   open->setMenu(m_PM_Latest);
   open->setPopupMode(QToolButton::MenuButtonPopup);
@@ -295,7 +301,7 @@ void TSDIAppForm::BuildToolBar() {
   bar->addWidget(m_P_SatSwitch);
 
   bar->addSeparator();
-  QToolButton* exit = AddToolButton("TB_Exit", "Exit", "Exit");
+  QToolButton* exit = m_TB_Exit = AddToolButton("TB_Exit", "Exit", "Exit");
   exit->setIcon(IconSetIcon("exit"));
   connect(exit, &QToolButton::clicked, this, &QWidget::close);
   bar->addWidget(exit);

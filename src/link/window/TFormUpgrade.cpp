@@ -96,6 +96,10 @@ void TFormUpgrade::OnPortError(const std::string& message) {
   if (m_Dialogs) m_Dialogs->Notify(notice::kValidationError, message);
 }
 
+void TFormUpgrade::OnFileError(const std::string& message) {
+  if (m_Dialogs) m_Dialogs->Notify(notice::kValidationError, message);
+}
+
 void TFormUpgrade::OnFileName(const std::string& path) {
   m_E_FileName->setText(QString::fromStdString(path));
 }

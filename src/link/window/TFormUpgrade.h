@@ -34,6 +34,7 @@ class TFormUpgrade : public QWidget, public rlink::TransferObserver {
   void OnPortName(const std::string& displayName) override;
   void OnPortState(bool configured) override;
   void OnPortError(const std::string& message) override;
+  void OnFileError(const std::string& message) override;
   void OnFileName(const std::string& path) override;
   void OnProgressReset() override;
   void OnTransferRunning() override;

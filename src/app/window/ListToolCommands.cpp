@@ -1,0 +1,202 @@
+#include "app/window/ListToolCommands.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QWidget>
+#include <memory>
+
+#include "app/DocumentController.h"
+#include "app/DocumentIO.h"
+#include "app/UserDialogs.h"
+#include "app/window/ListPrintout.h"
+#include "app/window/QtListToolDialogs.h"
+#include "db/M_database.h"
+#include "lists/DatabaseDiff.h"
+#include "lists/ReferenceList.h"
+#include "lists/ServiceExport.h"
+
+namespace {
+
+// A4 across: the ten columns of the list need the width.
+QPageLayout PrintLayout() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
+                     QPageLayout::Millimeter);
+}
+
+QString FileNameOf(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName(); }
+
+bool WriteWhole(const QString& path, const QByteArray& bytes, std::string* error) {
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+  *error = file.errorString().toStdString();
+  return false;
+}
+
+}  // namespace
+
+ListToolCommands::ListToolCommands(DocumentHost& host, QWidget* window)
+    : QObject(window),
+      m_host(host),
+      m_window(window),
+      m_dialogs(std::make_unique<QtListToolDialogs>(window)) {
+  const auto make = [this](const char* name, const char* caption, void (ListToolCommands::*command)()) {
+    auto* action = new QAction(caption, m_window);
+    action->setObjectName(name);
+    action->setEnabled(false);
+    connect(action, &QAction::triggered, this, command);
+    return action;
+  };
+  m_actions.applyOrder =
+      make("Menu_ApplyOrder", "Apply Reference Order...", &ListToolCommands::ApplyReferenceOrder);
+  m_actions.findDuplicates =
+      make("Menu_FindDuplicates", "Find Duplicates...", &ListToolCommands::FindDuplicates);
+  m_actions.exportList = make("Menu_ExportList", "Export List...", &ListToolCommands::ExportList);
+  m_actions.printList = make("Menu_PrintList", "Print List...", &ListToolCommands::PrintList);
+  m_actions.compare =
+      make("Menu_CompareWithFile", "Compare With File...", &ListToolCommands::CompareWithFile);
+}
+
+ListToolCommands::~ListToolCommands() = default;
+
+void ListToolCommands::AddToMenu(QMenu* menu) {
+  for (QAction* a : {m_actions.applyOrder, m_actions.findDuplicates, m_actions.exportList,
+                     m_actions.printList, m_actions.compare})
+    menu->addAction(a);
+}
+
+void ListToolCommands::SetDialogs(std::unique_ptr<ListToolDialogs> dialogs) {
+  m_dialogs = dialogs ? std::move(dialogs) : std::make_unique<QtListToolDialogs>(m_window);
+}
+
+void ListToolCommands::AfterChange(const std::string& label, bool dataChanged, bool settingsChanged) {
+  if (!dataChanged && !settingsChanged) return;
+  DocumentState& doc = m_host.Document();
+  if (dataChanged) doc.dataModified = true;
+  if (settingsChanged) doc.settingsModified = true;
+  doc.history.Record(m_host.Database(), label);
+  m_host.PreparePage();
+}
+
+void ListToolCommands::ApplyReferenceOrder() {
+  if (!m_host.Document().databaseLoaded) return;
+  UserDialogs& dialogs = m_host.Dialogs();
+  const std::string path = dialogs.ChooseOpenPath(
+      {"Reference List", "Service lists (*.dld *.csv *.json *.txt)|*.dld;*.csv;*.json;*.txt|All files|*",
+       ""});
+  if (path.empty()) return;
+  lists::ReferenceList reference;
+  std::string error;
+  if (!lists::ReadReferenceFile(path, reference, error)) {
+    dialogs.Notify(notice::kValidationError, path + ": " + error);
+    return;
+  }
+  lists::ApplyOrderOptions options;
+  if (!m_dialogs->AskApplyOrderOptions(FileNameOf(path).toStdString(), options)) return;
+  const lists::ApplyOrderReport report = lists::ApplyReferenceOrder(m_host.Database(), reference, options);
+  if (!report.ok) {
+    dialogs.Notify(notice::kValidationError, report.error);
+    return;
+  }
+  AfterChange("Apply Reference Order", report.dataChanged, report.settingsChanged);
+  m_dialogs->ShowReport("Apply Reference Order", lists::ApplyOrderReportText(report));
+}
+
+void ListToolCommands::FindDuplicates() {
+  if (!m_host.Document().databaseLoaded) return;
+  m_DataBase& db = m_host.Database();
+  const lists::DuplicateReport report = lists::FindDuplicates(db);
+  if (report.groups.empty()) {
+    m_dialogs->ShowReport("Find Duplicates", lists::DuplicateReportText(report));
+    return;
+  }
+  std::vector<int> deletions = lists::DefaultDuplicateDeletions(report, false);
+  if (!m_dialogs->ChooseDuplicateDeletions(report, deletions) || deletions.empty()) return;
+  const lists::DeleteResult result = lists::DeleteDuplicateServices(db, deletions);
+  AfterChange("Delete Duplicates", result.deleted > 0, result.settingsChanged);
+}
+
+void ListToolCommands::ExportList() {
+  if (!m_host.Document().databaseLoaded) return;
+  UserDialogs& dialogs = m_host.Dialogs();
+  const std::string path = dialogs.ChooseSavePath({"Export List",
+                                                   "CSV list (*.csv)|*.csv|JSON list (*.json)|*.json|HTML "
+                                                   "page (*.html)|*.html;*.htm|PDF document (*.pdf)|*.pdf",
+                                                   "csv"});
+  if (path.empty()) return;
+  const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
+  std::string error;
+  bool written = false;
+  if (suffix == "pdf") {
+    QSaveFile file(QString::fromStdString(path));
+    if (file.open(QIODevice::WriteOnly)) {
+      QPdfWriter writer(&file);
+      writer.setPageLayout(PrintLayout());
+      writer.setTitle(FileNameOf(m_host.Document().documentPath));
+      writer.setCreator("Torvane");
+      const ListPrintout printout(m_host.Database(), FileNameOf(m_host.Document().documentPath),
+                                  QDate::currentDate().toString(Qt::ISODate));
+      written = printout.Paint(writer) && file.commit();
+    }
+    if (!written) error = file.errorString().toStdString();
+  } else {
+    lists::ExportFormat format;
+    const std::string kind = suffix == "htm" ? "html" : suffix.toStdString();
+    if (!lists::ParseExportFormat(kind, format)) {
+      dialogs.Notify(
+          notice::kValidationError,
+          path + ": choose a file ending in .csv, .json, .html or .pdf; the type follows from it.");
+      return;
+    }
+    const lists::ExportReport report = lists::ExportServiceList(m_host.Database(), format);
+    written = WriteWhole(QString::fromStdString(path),
+                         QByteArray(report.text.data(), static_cast<qsizetype>(report.text.size())), &error);
+  }
+  if (!written)
+    dialogs.Notify(notice::kValidationError, path + ": " + (error.empty() ? "cannot be written" : error));
+}
+
+bool ListToolCommands::PrintTo(QPrinter& printer, std::string* error) {
+  const ListPrintout printout(m_host.Database(), FileNameOf(m_host.Document().documentPath),
+                              QDate::currentDate().toString(Qt::ISODate));
+  if (printout.Paint(printer)) return true;
+  if (error) *error = "The printer could not be started.";
+  return false;
+}
+
+void ListToolCommands::PrintList() {
+  if (!m_host.Document().databaseLoaded) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(PrintLayout());
+  printer.setDocName(FileNameOf(m_host.Document().documentPath));
+  if (!m_dialogs->SetUpPrinter(printer)) return;
+  std::string error;
+  if (!PrintTo(printer, &error)) m_host.Dialogs().Notify(notice::kValidationError, error);
+}
+
+void ListToolCommands::CompareWithFile() {
+  if (!m_host.Document().databaseLoaded) return;
+  UserDialogs& dialogs = m_host.Dialogs();
+  const std::string path =
+      dialogs.ChooseOpenPath({"Compare With File", "Receiver data (*.dld)|*.dld|All files|*", ""});
+  if (path.empty()) return;
+  uint8_t kind = 0;
+  auto other = std::make_unique<m_DataBase>();
+  DocResult r = CheckDldFile(path, KindWanted::Either, kind);
+  if (r.ok) {
+    other->SetFileKind(kind);
+    r = LoadDldFile(*other, path, "");
+  }
+  if (!r.ok) {
+    dialogs.Notify(notice::kLoadError, r.NoticeText());
+    return;
+  }
+  const lists::DiffReport report = lists::CompareDatabases(*other, m_host.Database());
+  const std::string head = "Before: " + path + "\nAfter:  the open document (" +
+                           FileNameOf(m_host.Document().documentPath).toStdString() + ")\n\n";
+  m_dialogs->ShowReport("Compare With File", head + lists::DiffReportText(report));
+}

@@ -1,0 +1,456 @@
+// The list tools of the Edit menu on generated files, each checked against the command line's
+// result on the same input: reference order, duplicates, export, print and compare.
+#include <QFile>
+#include <QMenu>
+#include <QPaintEngine>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "PageFixture.h"
+#include "ScriptedListToolDialogs.h"
+#include "app/DocumentIO.h"
+#include "app/window/ListPrintout.h"
+#include "app/window/ListToolCommands.h"
+#include "db/ConsistencyCheck.h"
+#include "db/RecordLatin1.h"
+#include "lists/DatabaseDiff.h"
+#include "lists/Duplicates.h"
+
+namespace {
+
+struct CliRun {
+  int exitCode = -1;
+  QString out;
+};
+
+CliRun RunCli(const QStringList& args) {
+  QProcess p;
+  p.start(TORVANE_CLI, args);
+  p.waitForFinished(120000);
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+          QString::fromUtf8(p.readAllStandardOutput())};
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::unique_ptr<m_DataBase> Load(const std::string& path) {
+  auto db = std::make_unique<m_DataBase>();
+  db->SetFileKind(ReadDldFileKind(path));
+  if (!LoadDldFile(*db, path, "").ok) db.reset();
+  return db;
+}
+
+bool Save(m_DataBase& db, const std::string& path) { return SaveDldFile(db, path, "", false).ok; }
+
+std::vector<int> ServiceOrder(const m_DataBase& db) {
+  std::vector<int> order;
+  for (int s = db.FirstService(); s >= 0 && order.size() < 6000; s = db.NextService(s)) order.push_back(s);
+  return order;
+}
+
+bool Consistent(const m_DataBase& db) {
+  for (const DbFinding& f : CheckDatabaseConsistency(db))
+    if (f.severity == DbFinding::ERROR) return false;
+  return true;
+}
+
+// Adds a service at the end of the order, like `like`, on its transponder with the given ID and name.
+int AddServiceLike(m_DataBase& db, int like, const std::string& serviceId, const std::string& name) {
+  ViewState view = db.GetViewState();
+  view.viewMode = VIEW_ALL;
+  view.deliveryKind = db.GetServiceDelivery(like);
+  view.serviceType = db.GetServiceType(like);
+  view.satellite = db.GetServiceSatellite(like);
+  db.SetViewState(view);
+  db.BuildServiceView();
+  const int slot = db.AddService(db.GetServiceViewCount() + 1, false);
+  if (slot < 0) return slot;
+  db.SetServiceTransponder(slot, db.GetServiceTransponder(like));
+  db.SetServiceId(slot, serviceId);
+  db.SetServiceName(slot, name);
+  return slot;
+}
+
+// A page that keeps the texts painted on it instead of pixels.
+class TextEngine : public QPaintEngine {
+ public:
+  explicit TextEngine(QStringList& texts) : QPaintEngine(AllFeatures), m_texts(texts) {}
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState&) override {}
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  void drawTextItem(const QPointF&, const QTextItem& item) override { m_texts << item.text(); }
+  void drawRects(const QRectF*, int) override {}
+  void drawLines(const QLineF*, int) override {}
+  void drawPath(const QPainterPath&) override {}
+  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  Type type() const override { return User; }
+
+ private:
+  QStringList& m_texts;
+};
+
+class TextPage : public QPaintDevice {
+ public:
+  explicit TextPage(QStringList& texts) : m_engine(texts) {}
+  QPaintEngine* paintEngine() const override { return &m_engine; }
+
+ protected:
+  // A4 across without 12 mm margins, at 300 dpi.
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth:
+        return 3224;
+      case PdmHeight:
+        return 2197;
+      case PdmWidthMM:
+        return 273;
+      case PdmHeightMM:
+        return 186;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return 300;
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(devicePixelRatioFScale());
+      case PdmNumColors:
+        return 0;
+      case PdmDepth:
+        return 32;
+    }
+    return 0;
+  }
+
+ private:
+  mutable TextEngine m_engine;
+};
+
+}  // namespace
+
+class TestListTools : public QObject {
+  Q_OBJECT
+  PageFixture f;
+  ScriptedListToolDialogs* tools = nullptr;
+
+  QString Path(const char* name) const { return f.dir.filePath(name); }
+  DocumentState& Doc() { return f.form->Document(); }
+  ListToolCommands& Tools() { return f.form->ListTools(); }
+  // Opens another file in the window through Open Data.
+  void OpenInWindow(const std::string& path) {
+    f.dialogs->paths.push_back(path);
+    f.form->findChild<QAction*>("Menu_OpenData")->trigger();
+    QVERIFY(Doc().databaseLoaded);
+  }
+  // The window's database equals the file the command line wrote.
+  void SameAsFile(const QString& path) {
+    auto cli = Load(path.toStdString());
+    QVERIFY(cli);
+    QVERIFY(f.Db().EncodeDatabase() == cli->EncodeDatabase());
+  }
+
+ private slots:
+  void initTestCase() { QVERIFY(f.MakeDemo()); }
+  void init() {
+    f.OpenWindow();
+    auto scripted = std::make_unique<ScriptedListToolDialogs>();
+    tools = scripted.get();
+    Tools().SetDialogs(std::move(scripted));
+  }
+  void cleanup() { f.CloseWindow(); }
+
+  void itemsNeedADocument() {
+    const ListToolCommands::Actions& a = Tools().GetActions();
+    const std::vector<QAction*> items = {a.applyOrder, a.findDuplicates, a.exportList, a.printList,
+                                         a.compare};
+    for (QAction* item : items) QVERIFY(item->isEnabled());
+    TSDIAppForm empty(f.dir.path().toStdString());
+    const ListToolCommands::Actions& none = empty.ListTools().GetActions();
+    for (QAction* item :
+         {none.applyOrder, none.findDuplicates, none.exportList, none.printList, none.compare}) {
+      QVERIFY(!item->isEnabled());
+      QVERIFY(empty.findChild<QMenu*>("Menu_Edit")->actions().contains(item));
+    }
+  }
+
+  void applyOrderMatchesTheCommandLine_data() {
+    QTest::addColumn<bool>("database");
+    QTest::addColumn<bool>("allOptions");
+    QTest::newRow("names, order only") << false << false;
+    QTest::newRow("shuffled file, delete, favorites, flags") << true << true;
+  }
+  void applyOrderMatchesTheCommandLine() {
+    QFETCH(bool, database);
+    QFETCH(bool, allOptions);
+    m_DataBase& db = f.Db();
+    const std::vector<int> order = ServiceOrder(db);
+    QString reference;
+    if (database) {
+      // The first 40 services in reverse order, renamed so that they match by ID alone, and one
+      // favorite group and lock flag that differ.
+      auto copy = std::make_unique<m_DataBase>(db);
+      for (int i = 0; i < 40; ++i)
+        copy->MoveServiceBefore(order[static_cast<size_t>(i)], copy->FirstService());
+      copy->SetServiceName(order[0], "Renamed");
+      copy->SetServiceLocked(order[1], !copy->IsServiceLocked(order[1]));
+      copy->SetFavoriteGroupName(1u, "Taken");
+      reference = Path("reference.dld");
+      QVERIFY(Save(*copy, reference.toStdString()));
+    } else {
+      // Twenty names from the end of the list to the front, and a name no service has.
+      QByteArray names = "No Such Service\n";
+      for (size_t i = 0; i < 20; ++i)
+        names += QByteArray::fromStdString(db.GetServiceName(order[order.size() - 1 - 2 * i])) + "\n";
+      reference = Path("names.txt");
+      QFile file(reference);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(names);
+    }
+    lists::ApplyOrderOptions options;
+    options.deleteUnmatched = options.favorites = options.flags = allOptions;
+    tools->applyOrderOptions = options;
+    const int steps = Doc().history.UndoCount();
+    const std::vector<uint8_t> before = db.EncodeDatabase();
+
+    f.dialogs->paths.push_back(reference.toStdString());
+    Tools().GetActions().applyOrder->trigger();
+
+    QStringList args = {"apply-order", QString::fromStdString(f.demo), reference, Path("ordered.dld")};
+    if (allOptions)
+      args << "--delete-unmatched"
+           << "--favorites"
+           << "--flags";
+    const CliRun cli = RunCli(args);
+    QCOMPARE(cli.exitCode, 0);
+    SameAsFile(Path("ordered.dld"));
+    QVERIFY(Consistent(db));
+    QCOMPARE(tools->reports.size(), size_t(1));
+    QVERIFY(cli.out.startsWith(QString::fromStdString(tools->reports[0].second)));
+    QVERIFY(Doc().dataModified);
+    // One undo step takes the whole command back.
+    QCOMPARE(Doc().history.UndoCount(), steps + 1);
+    Doc().history.Undo(db);
+    QVERIFY(db.EncodeDatabase() == before);
+  }
+
+  void applyOrderThatChangesNothingLeavesTheDocumentClean() {
+    // The demo file as its own reference: every service is where it is already.
+    f.dialogs->paths.push_back(f.demo);
+    Tools().GetActions().applyOrder->trigger();
+    QCOMPARE(tools->reports.size(), size_t(1));
+    QVERIFY(!Doc().dataModified);
+    QCOMPARE(Doc().history.UndoCount(), 0);
+  }
+
+  void unreadableReferenceChangesNothing() {
+    const std::vector<uint8_t> before = f.Db().EncodeDatabase();
+    f.dialogs->paths.push_back(Path("missing.txt").toStdString());
+    Tools().GetActions().applyOrder->trigger();
+    QVERIFY(f.LastMessage().contains("missing.txt"));
+    QVERIFY(tools->reports.empty());
+    QVERIFY(f.Db().EncodeDatabase() == before);
+    QVERIFY(!Doc().dataModified);
+  }
+
+  void duplicatesMatchTheCommandLine_data() {
+    QTest::addColumn<int>("choice");  // 0 the default, 1 keep the copies instead, 2 cancel
+    QTest::newRow("default") << 0;
+    QTest::newRow("keep the copies") << 1;
+    QTest::newRow("cancelled") << 2;
+  }
+  void duplicatesMatchTheCommandLine() {
+    QFETCH(int, choice);
+    // Two copies of services already in the list and one service of a name already taken.
+    auto planted = Load(f.demo);
+    QVERIFY(planted);
+    const std::vector<int> order = ServiceOrder(*planted);
+    const int a = order[3], b = order[10], c = order[20];
+    const int copyA = AddServiceLike(*planted, a, planted->GetServiceIdText(a), planted->GetServiceName(a));
+    const int copyB =
+        AddServiceLike(*planted, b, planted->GetServiceIdText(b), planted->GetServiceName(b) + "+");
+    const int copyC = AddServiceLike(*planted, c, "4711", planted->GetServiceName(c));
+    QVERIFY(copyC >= 0);
+    QVERIFY(copyA >= 0 && copyB >= 0);
+    const QString input = Path("planted.dld");
+    QVERIFY(Save(*planted, input.toStdString()));
+    OpenInWindow(input.toStdString());
+
+    if (choice == 1) tools->duplicateDeletions = std::vector<int>{a, b};
+    tools->cancelDuplicates = choice == 2;
+    const std::vector<uint8_t> before = f.Db().EncodeDatabase();
+    Tools().GetActions().findDuplicates->trigger();
+
+    QCOMPARE(tools->duplicateDialogs, 1);
+    QCOMPARE(tools->shownDuplicates.Count(lists::DuplicateKind::SameService), 2);
+    bool nameFound = false;
+    for (const lists::DuplicateGroup& g : tools->shownDuplicates.groups)
+      for (const lists::ServiceFacts& s : g.services)
+        nameFound |= g.kind == lists::DuplicateKind::SameName && s.slot == copyC;
+    QVERIFY(nameFound);
+    QCOMPARE(tools->offeredDeletions, (std::vector<int>{copyA, copyB}));
+    const CliRun cli = RunCli({"duplicates", input, "--delete", Path("cleaned.dld")});
+    QCOMPARE(cli.exitCode, 0);
+    QVERIFY(cli.out.startsWith(QString::fromStdString(lists::DuplicateReportText(tools->shownDuplicates))));
+    m_DataBase& db = f.Db();
+    if (choice == 0) SameAsFile(Path("cleaned.dld"));
+    if (choice == 1) {
+      QVERIFY(db.GetServiceName(copyA) == planted->GetServiceName(a));
+      QVERIFY(!lists::FindDuplicates(db).Count(lists::DuplicateKind::SameService));
+      const std::vector<int> left = ServiceOrder(db);
+      QVERIFY(std::find(left.begin(), left.end(), a) == left.end());
+      QVERIFY(std::find(left.begin(), left.end(), copyA) != left.end());
+    }
+    if (choice == 2) QVERIFY(db.EncodeDatabase() == before);
+    QVERIFY(Consistent(db));
+    QCOMPARE(Doc().dataModified, choice != 2);
+    QCOMPARE(Doc().history.UndoCount(), choice != 2 ? 1 : 0);
+  }
+
+  void withoutDuplicatesTheReportSaysSo() {
+    const std::string empty = Path("empty.dld").toStdString();
+    QVERIFY(WriteSampleFile(empty, SampleProfile::Empty, 17).ok);
+    OpenInWindow(empty);
+    Tools().GetActions().findDuplicates->trigger();
+    QCOMPARE(tools->duplicateDialogs, 0);
+    QCOMPARE(tools->reports.size(), size_t(1));
+    QVERIFY(!Doc().dataModified);
+  }
+
+  void exportWritesWhatTheCommandLineWrites_data() {
+    QTest::addColumn<QString>("format");
+    QTest::newRow("csv") << "csv";
+    QTest::newRow("json") << "json";
+    QTest::newRow("html") << "html";
+  }
+  void exportWritesWhatTheCommandLineWrites() {
+    QFETCH(QString, format);
+    const QString window = Path("window.") + format;
+    f.dialogs->paths.push_back(window.toStdString());
+    Tools().GetActions().exportList->trigger();
+    const QString cli = Path("cli.") + format;
+    QCOMPARE(RunCli({"export", QString::fromStdString(f.demo), "--format", format, cli}).exitCode, 0);
+    QVERIFY(!ReadAll(window).isEmpty());
+    QCOMPARE(ReadAll(window), ReadAll(cli));
+    QVERIFY(f.dialogs->MessageTexts().empty());
+    QVERIFY(!Doc().dataModified);
+  }
+
+  void exportOfAnUnknownTypeWritesNothing() {
+    const QString path = Path("list.xyz");
+    f.dialogs->paths.push_back(path.toStdString());
+    Tools().GetActions().exportList->trigger();
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(f.LastMessage().contains(".csv"));
+  }
+
+  void compareShowsWhatTheCommandLineFinds() {
+    m_DataBase& db = f.Db();
+    const int service = ServiceOrder(db)[5];
+    db.SetServiceName(service, "Changed Here");
+    db.SetServiceLocked(service, !db.IsServiceLocked(service));
+    const QString changed = Path("changed.dld");
+    QVERIFY(Save(db, changed.toStdString()));
+    f.dialogs->paths.push_back(f.demo);
+    Tools().GetActions().compare->trigger();
+    QCOMPARE(tools->reports.size(), size_t(1));
+    const CliRun cli = RunCli({"diff", QString::fromStdString(f.demo), changed});
+    QCOMPARE(cli.exitCode, 1);
+    QVERIFY(QString::fromStdString(tools->reports[0].second).endsWith(cli.out));
+    QVERIFY(cli.out.contains("Changed Here"));
+  }
+
+  void compareWithAnUnreadableFileSaysWhy() {
+    const QString bad = Path("bad.dld");
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(100, 'x'));
+    file.close();
+    f.dialogs->paths.push_back(bad.toStdString());
+    Tools().GetActions().compare->trigger();
+    QVERIFY(tools->reports.empty());
+    QCOMPARE(f.dialogs->MessageTexts().size(), size_t(1));
+  }
+
+  // The full file: a table per satellite and per favorite group, full pages but the last of each.
+  void printedFullListHasTheExpectedPages() {
+    const std::string full = Path("full.dld").toStdString();
+    QVERIFY(WriteSampleFile(full, SampleProfile::Full, 17).ok);
+    OpenInWindow(full);
+    const QString pdf = Path("full.pdf");
+    tools->printPdfPath = pdf.toStdString();
+    Tools().GetActions().printList->trigger();
+    const QByteArray bytes = ReadAll(pdf);
+    QVERIFY(bytes.startsWith("%PDF"));
+    const int pdfPages = static_cast<int>(bytes.count("/Type /Page\n"));
+
+    const ListPrintout printout(f.Db(), "full.dld", "2026-01-01");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                      QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+    const std::vector<PrintPage> pages = printout.Pages(printer);
+    int rowsPerPage = 0;
+    for (const PrintPage& p : pages) rowsPerPage = std::max(rowsPerPage, p.rowCount);
+    QVERIFY(rowsPerPage > 20);
+    int expected = 0;
+    for (const PrintSection& s : printout.Sections())
+      expected += std::max(1, static_cast<int>((s.rows.size() + rowsPerPage - 1) / rowsPerPage));
+    QCOMPARE(static_cast<int>(pages.size()), expected);
+    QCOMPARE(pdfPages, expected);
+    int satellites = 0, groups = 0;
+    for (const PrintSection& s : printout.Sections()) {
+      satellites += s.title.startsWith("Satellite ");
+      groups += s.title.startsWith("Favorite group ");
+    }
+    QCOMPARE(satellites, 64);
+    QCOMPARE(groups, 32);
+  }
+
+  // Every page: the file name and the date in the head, its number of all at the foot.
+  void everyPageCarriesItsHeadAndNumber() {
+    QStringList texts;
+    TextPage device(texts);
+    const ListPrintout printout(f.Db(), "demo.dld", "2026-12-13");
+    QPainter painter(&device);
+    int pageCount = 1;
+    QVERIFY(printout.PaintPages(painter, device, [&] {
+      ++pageCount;
+      texts << "\f";
+      return true;
+    }));
+    painter.end();
+    QVERIFY(pageCount > 2);
+    QCOMPARE(pageCount, static_cast<int>(printout.Pages(device).size()));
+    const QStringList pages = texts.join('\n').split('\f');
+    QCOMPARE(pages.size(), pageCount);
+    for (int p = 0; p < pageCount; ++p) {
+      const QStringList lines = pages[p].split('\n', Qt::SkipEmptyParts);
+      QVERIFY(lines.contains("demo.dld"));
+      QVERIFY(lines.contains("2026-12-13"));
+      QVERIFY2(lines.contains(QString("Page %1 of %2").arg(p + 1).arg(pageCount)), qPrintable(pages[p]));
+    }
+    QVERIFY(pages[0].contains(printout.Sections()[0].title));
+    QVERIFY(pages[0].contains(FromRecord(printout.Sections()[0].rows[0].name)));
+  }
+
+  void printExportsTheSamePagesToPdf() {
+    const QString printed = Path("printed.pdf"), exported = Path("exported.pdf");
+    tools->printPdfPath = printed.toStdString();
+    Tools().GetActions().printList->trigger();
+    f.dialogs->paths.push_back(exported.toStdString());
+    Tools().GetActions().exportList->trigger();
+    const QByteArray a = ReadAll(printed), b = ReadAll(exported);
+    QVERIFY(a.startsWith("%PDF") && b.startsWith("%PDF"));
+    QVERIFY(a.count("/Type /Page\n") > 1);
+    QCOMPARE(a.count("/Type /Page\n"), b.count("/Type /Page\n"));
+  }
+};
+
+QTEST_MAIN(TestListTools)
+#include "TestListTools.moc"
