@@ -70,7 +70,15 @@ EditContext DocumentUndo::CurrentContext() const {
 void DocumentUndo::Record(const std::string& label, QObject* field) {
   EditHistory& history = m_form.Document().history;
   if (!history.Started()) return;
-  if (field != m_field) EndField();
+  if (field != m_field) {
+    // The records of the field left were taken as its changes were made. Taken again now, they
+    // would carry this change into that field's step.
+    if (m_pendingKey.rfind("field:", 0) == 0) {
+      m_pendingLabel.clear();
+      m_pendingKey.clear();
+    }
+    EndField();
+  }
   std::string key;
   if (field) {
     m_field = field;
