@@ -125,7 +125,13 @@ bool EditHistory::Record(const m_DataBase& db, const std::string& label, const E
     top.patch.ApplyBefore(m_current.system.data(), kSystemBase, kSystemSize);
     patch = Difference(m_current, m_next);
     if (patch.Empty()) {
-      m_undo.pop_back();  // typed back to where it started: nothing is left to undo
+      // Typed back to where it started: nothing is left to undo, and the next key starts a step
+      // of its own rather than joining an older step of the same field.
+      m_undo.pop_back();
+      std::swap(m_current, m_next);
+      m_mergeOpen = false;
+      UpdateFlags();
+      return true;
     } else {
       top.patch = std::move(patch);
       top.label = label;
@@ -150,6 +156,26 @@ void EditHistory::ApplyStep(m_DataBase& db, const Step& step, bool undo) {
   if (step.patch.Touches(kSystemBase, kSystemBase + kSystemSize))
     db.DecodeSystemRecord(m_current.system.data());
   if (step.patch.Touches(0, kBlockSize)) DecodeTouchedTables(db, m_current.block.data(), step.patch);
+}
+
+bool EditHistory::RevertMerge(m_DataBase& db, const std::string& mergeKey) {
+  if (!Started()) return false;
+  const bool open = m_mergeOpen && !mergeKey.empty() && !m_undo.empty() && m_undo.back().mergeKey == mergeKey;
+  m_mergeOpen = false;
+  if (!open) return false;
+  // What was typed since the last record belongs to the same entry.
+  Capture(db, m_next);
+  BytePatch unrecorded = Difference(m_current, m_next);
+  if (!unrecorded.Empty()) {
+    std::swap(m_current, m_next);
+    ApplyStep(db, Step{std::string(), std::string(), EditContext(), std::move(unrecorded)}, true);
+  }
+  Step top = std::move(m_undo.back());
+  m_undo.pop_back();
+  m_stepBytes -= StepBytes(top.label, top.mergeKey, top.patch);
+  ApplyStep(db, top, true);
+  UpdateFlags();
+  return true;
 }
 
 std::optional<EditContext> EditHistory::Undo(m_DataBase& db) { return Move(db, true); }

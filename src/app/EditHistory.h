@@ -77,6 +77,11 @@ class EditHistory {
               const std::string& mergeKey = std::string());
   // The next record starts a step of its own, whatever its merge key.
   void EndMerge() { m_mergeOpen = false; }
+  // Takes back the open step of `mergeKey` (the entry being typed in one field): the database
+  // returns to the state before that step, the step is dropped and cannot be redone, and the next
+  // record starts a step of its own. Changes not recorded yet are taken back with it. Returns
+  // false, changing nothing but the merge, when no step of that key is open.
+  bool RevertMerge(m_DataBase& db, const std::string& mergeKey);
 
   bool CanUndo() const { return !m_undo.empty(); }
   bool CanRedo() const { return !m_redo.empty(); }

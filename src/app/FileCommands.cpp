@@ -1,6 +1,7 @@
 #include "app/FileCommands.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "app/DocumentIO.h"
 #include "app/OptionValues.h"
@@ -11,6 +12,9 @@
 #include "files/PartitionMaps.h"
 
 namespace {
+
+const char kSaveChangesQuestion[] =
+    "The open file has changes that are not saved.\nSave them before another file replaces it?";
 
 bool Exists(const std::string& path) {
   std::error_code ec;
@@ -54,6 +58,44 @@ bool FileCommands::LoadDocument(DocumentHost& host, const std::string& path) {
   return true;
 }
 
+bool FileCommands::SaveChangesBeforeReplacing(DocumentHost& host) {
+  DocumentState& doc = host.Document();
+  if (!doc.databaseLoaded || !doc.IsModified()) return true;
+  switch (host.Dialogs().AskDestructive(notice::kSaveChangesQuestion, kSaveChangesQuestion)) {
+    case Answer::Yes: return PageIsValid(host) && SaveDocument(host, doc.documentPath);
+    case Answer::No: return true;
+    default: return false;
+  }
+}
+
+bool FileCommands::ReplaceDocument(DocumentHost& host, const std::string& path, uint8_t kind) {
+  UserDialogs& dialogs = host.Dialogs();
+  auto loaded = std::make_unique<m_DataBase>();
+  loaded->SetFileKind(kind);
+  dialogs.ShowBusyNotice(GetMessageText(kMsgLoading));
+  const DocResult r = LoadDldFile(*loaded, path, host.WorkFolder());
+  if (!r.ok) {
+    dialogs.HideBusyNotice();
+    // The catalogue text, and on a second line why the file could not be read.
+    dialogs.Notify(notice::kLoadError, r.messageCode ? r.NoticeText() : "Open File Error: " + r.detail);
+    return false;
+  }
+  // The file is whole: read it again into the window's own database, which keeps what the
+  // window installed in it (the favorite notices). Should the second read fail, the copy read
+  // first stands in for it.
+  host.ResetEditor();
+  m_DataBase& db = host.Database();
+  db.SetFileKind(kind);
+  if (!LoadDldFile(db, path, host.WorkFolder()).ok) db = *loaded;
+  dialogs.HideBusyNotice();
+  DocumentState& doc = host.Document();
+  doc.documentPath = path;
+  AddRecentFile(host.Settings(), path);
+  doc.history.Start(host.Database());
+  AfterLoad(host, true);
+  return true;
+}
+
 bool FileCommands::SaveDocument(DocumentHost& host, const std::string& path) {
   UserDialogs& dialogs = host.Dialogs();
   DocumentState& doc = host.Document();
@@ -91,10 +133,8 @@ void FileCommands::Open(DocumentHost& host, OpenCommand command) {
                    check.NoticeText());
     return;
   }
-  host.Document().documentPath = path;
-  host.Database().SetFileKind(kind);
-  host.ResetEditor();
-  AfterLoad(host, LoadDocument(host, path));
+  if (!SaveChangesBeforeReplacing(host)) return;
+  ReplaceDocument(host, path, kind);
 }
 
 void FileCommands::OpenKnownFile(DocumentHost& host, const std::string& path, bool forgetMissing) {
@@ -105,10 +145,8 @@ void FileCommands::OpenKnownFile(DocumentHost& host, const std::string& path, bo
     if (forgetMissing && check.messageCode == kMsgFileNotExist) RemoveRecentFile(host.Settings(), path);
     return;
   }
-  host.Database().SetFileKind(kind);
-  host.ResetEditor();
-  host.Document().documentPath = path;
-  AfterLoad(host, LoadDocument(host, path));
+  if (!SaveChangesBeforeReplacing(host)) return;
+  ReplaceDocument(host, path, kind);
 }
 
 void FileCommands::Reopen(DocumentHost& host, const std::string& path) { OpenKnownFile(host, path, true); }

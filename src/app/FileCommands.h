@@ -28,6 +28,14 @@ public:
   // undo history's clean point. A failure is shown with the file and its cause and leaves the
   // data-modified flag as it was.
   static bool SaveDocument(DocumentHost& host, const std::string& path);
+  // Before another file replaces the open document: with unsaved changes, asks whether to save
+  // them (Save / Discard / Cancel). True when the open may go on: nothing to save, Discard, or
+  // Save that succeeded. Cancel and a save that failed (or a page that is not valid) stop it.
+  static bool SaveChangesBeforeReplacing(DocumentHost& host);
+  // Loads `path` (of file kind `kind`) into a database of its own; only when it loaded completely
+  // does it become the open document, with a new undo history. A failure is shown and leaves the
+  // open document, its path, kind and flags exactly as they were.
+  static bool ReplaceDocument(DocumentHost& host, const std::string& path, uint8_t kind);
 
 private:
   // Reopen and start-up: any kind the editor knows, `forgetMissing` drops a missing path from

@@ -42,7 +42,8 @@ enum MessageCode : uint16_t {
 std::string GetMessageText(uint16_t code);
 
 enum class NoticeKind { Error, Confirmation, Warning };
-enum class ButtonSet { Ok, Yes, YesCancel, YesNo };
+// SaveDiscardCancel answers Yes for Save and No for Discard.
+enum class ButtonSet { Ok, Yes, YesCancel, YesNo, SaveDiscardCancel };
 
 struct NoticeStyle {
   NoticeKind kind;
@@ -57,6 +58,8 @@ constexpr NoticeStyle kLoadError{NoticeKind::Error, ButtonSet::Yes};           /
 constexpr NoticeStyle kOverwriteQuestion{NoticeKind::Confirmation, ButtonSet::YesCancel};  // 2, 14, 54
 constexpr NoticeStyle kCloseQuestion{NoticeKind::Confirmation, ButtonSet::YesNo};          // 15
 constexpr NoticeStyle kDeleteTransponderQuestion{NoticeKind::Warning, ButtonSet::YesNo};   // 42
+// Whether to save the changes before another file replaces the document.
+constexpr NoticeStyle kSaveChangesQuestion{NoticeKind::Warning, ButtonSet::SaveDiscardCancel};
 }  // namespace notice
 
 // The usual style of a code's notice. Code 6 is shown with OK by Open Data / Open Default and with

@@ -1,5 +1,7 @@
 #include "app/UserDialogs.h"
 
+Answer UserDialogs::AskDestructive(NoticeStyle style, const std::string& text) { return Ask(style, text); }
+
 int UserDialogs::ChooseSatellite(const std::vector<std::string>&, const std::string&) { return -1; }
 
 void ShowMessage(UserDialogs& dialogs, uint16_t code) {
@@ -11,7 +13,7 @@ void ShowMessage(UserDialogs& dialogs, uint16_t code, NoticeStyle style) {
 }
 
 bool AskMessage(UserDialogs& dialogs, uint16_t code) {
-  return dialogs.Ask(GetNoticeStyle(code), GetMessageText(code)) == Answer::Yes;
+  return dialogs.AskDestructive(GetNoticeStyle(code), GetMessageText(code)) == Answer::Yes;
 }
 
 FileDialogOptions OpenDldDialogOptions() { return {"", "All Files (*.dld)|*.dld", ""}; }

@@ -23,6 +23,10 @@ public:
   virtual void Notify(NoticeStyle style, const std::string& text) = 0;
   // A question; returns the button chosen.
   virtual Answer Ask(NoticeStyle style, const std::string& text) = 0;
+  // A question whose Yes deletes, overwrites or discards something: the safe answer (No, or
+  // Cancel where there is no No) is the default button, so Enter never destroys anything. The
+  // base class asks an ordinary question.
+  virtual Answer AskDestructive(NoticeStyle style, const std::string& text);
   // Returns the chosen path, or an empty text when the dialog was cancelled.
   virtual std::string ChooseOpenPath(const FileDialogOptions& options) = 0;
   virtual std::string ChooseSavePath(const FileDialogOptions& options) = 0;
@@ -37,7 +41,8 @@ public:
 // Shows catalogue message `code` with its usual style (or the one given).
 void ShowMessage(UserDialogs& dialogs, uint16_t code);
 void ShowMessage(UserDialogs& dialogs, uint16_t code, NoticeStyle style);
-// Asks catalogue question `code`; true only when the user chose Yes.
+// Asks catalogue question `code`; true only when the user chose Yes. Every question of the
+// catalogue deletes, overwrites or discards, so each has the safe answer as its default.
 bool AskMessage(UserDialogs& dialogs, uint16_t code);
 
 // The open and save dialogs of the .dld commands.

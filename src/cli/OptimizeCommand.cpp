@@ -1,5 +1,6 @@
 // optimize: removes unused and duplicate transponders of one satellite, or of every satellite,
 // and saves the result.
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -56,6 +57,10 @@ int CmdOptimize(const CliArgs& args) {
 
   auto db = std::make_unique<m_DataBase>();
   if (!OpenDocumentOrSay(*db, in)) return 2;
+  // Deleting a transponder deletes its services, which clears the settings entries that named
+  // them; the save must then write the system record too.
+  std::array<uint8_t, dblayout::kSystemRecordSize> systemBefore{}, systemAfter{};
+  db->EncodeSystemRecord(systemBefore.data());
   OptimizeResult total;
   for (int s = 0; s < dblayout::kSatelliteCount; ++s) {
     if (only >= 0 && s != only) continue;
@@ -70,6 +75,7 @@ int CmdOptimize(const CliArgs& args) {
     total.multipleMerged += r.multipleMerged;
   }
   std::printf("%s\n", TransponderOptimizer::Report(total).c_str());
-  if (!SaveDocumentOrSay(*db, out, false)) return 2;
+  db->EncodeSystemRecord(systemAfter.data());
+  if (!SaveDocumentOrSay(*db, out, systemAfter != systemBefore)) return 2;
   return 0;
 }

@@ -84,6 +84,8 @@ public:
   bool IsTransponderMarked(int slot) const { return m_transponderMarks.IsMarked(slot); }
   void SetTransponderMark(int slot, bool on) { m_transponderMarks.SetMark(slot, on); }
   void ToggleTransponderMark(int slot) { m_transponderMarks.ToggleMark(slot); }
+  // Clears the marks of every transponder, in and out of the view.
+  void ClearTransponderMarks() { m_transponderMarks.ClearAll(); }
   // Marked transponders of the transponder view.
   int CountMarkedTransponders() const { return m_transponderMarks.CountIn(m_transponderView); }
 

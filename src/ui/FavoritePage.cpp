@@ -271,7 +271,7 @@ void FavoritePage::E_Fav1KeyUp(int tag) {
   const std::string text = ToRecord(NameEdit(tag)->text());
   if (text == m_db.GetFavoriteGroupName(group)) return;  // nothing typed
   m_db.SetFavoriteGroupName(1u << group, text);
-  SetModified();
+  SetModified("Favorite Name", NameEdit(tag));
 }
 
 // ---- Window switches -------------------------------------------------------------------------

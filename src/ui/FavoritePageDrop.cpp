@@ -124,7 +124,7 @@ void FavoritePage::XSG_Fav1DragDrop(PageGridView* grid, const QString& source, i
   const int group = GroupOfTag(TagOf(grid));
   if (group < 0) return;
   const uint32_t bit = 1u << group;
-  SetModified();
+  SetModified("Favorite");
   int gridRow = 1;
   if (source == kFavSer) {
     AddServicesToGroup(group, bit);
@@ -212,7 +212,7 @@ void FavoritePage::PM_FavDelClick(PageGridView* grid) {
     if (m_db.IsServiceInFavorite(s, bit)) m_db.ToggleServiceFavorite(s, bit);
     m_db.SetServiceMark(s, false);  // a mark left behind would ride along on the next drop
   }
-  SetModified();
+  SetModified("Favorite");
   const int row = grid->Row();
   FillFavoriteGroupGrid(bit);
   grid->SetRow(row);

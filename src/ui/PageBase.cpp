@@ -16,7 +16,10 @@ PageBase::PageBase(PageHost& form, PageTab tab)
 
 bool PageBase::Loaded() const { return m_form.Document().databaseLoaded; }
 
-void PageBase::SetModified() { m_form.Document().dataModified = true; }
+void PageBase::SetModified(const char* label, QObject* field) {
+  m_form.Document().dataModified = true;
+  m_form.RecordChange(label, field);
+}
 
 QMenu* PageBase::AddGoToMenu(QMenu* menu, const char* name, std::initializer_list<GoToItem> items) {
   QMenu* go = menu->addMenu("Go to...");

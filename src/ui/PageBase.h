@@ -17,7 +17,9 @@ class PageBase : public QWidget {
  protected:
   // False in the no-document state: the page then neither shows nor changes anything.
   bool Loaded() const;
-  void SetModified();
+  // Sets the modified flag and records the change just made for undo; `field` is the edit it
+  // was typed into, or nullptr for a command.
+  void SetModified(const char* label, QObject* field = nullptr);
 
   struct GoToItem {
     const char* name;

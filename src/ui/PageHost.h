@@ -3,10 +3,12 @@
 // The window implements it; pages never see the window itself.
 #pragma once
 #include <QString>
+#include <string>
 
 #include "ui/PageTabs.h"
 
 class m_DataBase;
+class QObject;
 class QTabWidget;
 class QWidget;
 class UserDialogs;
@@ -32,6 +34,13 @@ class PageHost {
   // Makes tab `tab` active and enters it; nothing without a document or for a hidden tab.
   virtual void GoTo(PageTab tab) = 0;
   virtual void ShowStatus(const QString& text) = 0;
+  // Records the change a page has just made for undo, named `label` in the menu ("Undo <label>").
+  // `field` is the edit it was typed into (its records join one step until the focus leaves
+  // it), or nullptr for a command.
+  virtual void RecordChange(const std::string& label, QObject* field) = 0;
+  // A number typed into `field` was refused: the database goes back to what it held when this
+  // entry began. The page shows the stored value again.
+  virtual void RefuseEntry(QObject* field) = 0;
   virtual QString StatusText() const = 0;
   // The parent of the pages' own dialogs.
   virtual QWidget* DialogParent() = 0;

@@ -10,6 +10,7 @@
 
 #include "app/DocumentState.h"
 #include "db/M_database.h"
+#include "ui/NameEntry.h"
 #include "ui/ProviderPageLists.h"
 
 namespace {
@@ -56,7 +57,7 @@ ProviderPage::ProviderPage(PageHost& form, Kind kind)
   m_name = new QLineEdit(bar);
   m_name->setObjectName(n.edit);
   m_name->setToolTip(n.hint);
-  m_name->setMaxLength(n.maxLength);
+  LimitNameEntry(m_name, n.maxLength);
   m_name->setFixedWidth(160);
   m_name->installEventFilter(this);
   connect(m_name, &QLineEdit::textEdited, this, &ProviderPage::NameKeyUp);
@@ -203,6 +204,7 @@ void ProviderPage::NameKeyUp() {
   const bool stored = m_kind == Provider ? m_db.SetProviderName(slot, text) : m_db.SetCasName(slot, text);
   if (!stored) return;  // no entry selected
   m_form.Document().dataModified = true;
+  m_form.RecordChange(m_kind == Provider ? "Provider Name" : "CASystem Name", m_name);
   FillList();
 }
 

@@ -65,7 +65,7 @@ class SatellitePage : public PageBase, private PageGridHandler {
   void BuildContextMenu();
   // Writes one dish setting through `set`, then shows the row and the tool bar again.
   template <typename Setter>
-  void EditSatellite(Setter set);
+  void EditSatellite(Setter set, const char* label = "Antenna Change", QObject* field = nullptr);
 
   // PageGridHandler
   void GridMouseDown(PageGridView& grid, int column, int row) override;

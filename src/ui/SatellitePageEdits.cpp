@@ -16,6 +16,7 @@
 #include "db/M_database.h"
 #include "db/TransponderLimits.h"
 #include "db/NumberText.h"
+#include "ui/NameEntry.h"
 #include "ui/LongitudeEntry.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
@@ -30,8 +31,10 @@ bool SatellitePage::eventFilter(QObject* watched, QEvent* event) {
     const QString text = key->text();
     if (!text.isEmpty() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
       const QChar c = text.at(0);
+      // Tab, Return, Escape and backspace type no printable character and pass.
+      if (text.size() == 1 && !c.isPrint()) return QWidget::eventFilter(watched, event);
       const bool kept = text.size() == 1 && (c.isDigit() || QStringLiteral(".- EWew").contains(c));
-      if (!kept && key->key() != Qt::Key_Backspace) return true;
+      if (!kept) return true;
     }
   } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
     if (watched == m_E_AntName) E_AntNameKeyUp();
@@ -47,7 +50,7 @@ void SatellitePage::BuildToolBar(QWidget* parent) {
   QWidget* bar = NewBar(parent, "TB_Antenna");
   parent->layout()->addWidget(bar);
   m_E_AntName = AddEdit(bar, "E_AntName", "Antenna Name", 150);
-  m_E_AntName->setMaxLength(19);
+  LimitNameEntry(m_E_AntName, static_cast<int>(M_antenna::kNameMaxLength));
   m_E_SatLong = AddEdit(bar, "E_SatLong", "Longitude", 70);
   for (QLineEdit* e : {m_E_AntName, m_E_SatLong}) e->installEventFilter(this);
   m_SB_AntType = AddButton(bar, "SB_AntType", "Uni.(9750/10600)", "LNB Type");
@@ -169,10 +172,10 @@ void SatellitePage::ShowAfterEdit() {
 }
 
 template <typename Setter>
-void SatellitePage::EditSatellite(Setter set) {
+void SatellitePage::EditSatellite(Setter set, const char* label, QObject* field) {
   if (!Loaded() || Selected() < 0) return;
   if (!set(Selected())) return;
-  SetModified();
+  SetModified(label, field);
   ShowAfterEdit();
 }
 
@@ -180,7 +183,7 @@ void SatellitePage::E_AntNameKeyUp() {
   if (!Loaded() || Selected() < 0) return;
   const std::string text = ToRecord(m_E_AntName->text());
   if (text == m_db.GetAntennaName(Selected())) return;  // a key that typed nothing
-  EditSatellite([&](int s) { return m_db.SetAntennaName(s, text); });
+  EditSatellite([&](int s) { return m_db.SetAntennaName(s, text); }, "Antenna Name", m_E_AntName);
 }
 
 void SatellitePage::E_SatLongKeyUp() {
@@ -191,14 +194,16 @@ void SatellitePage::E_SatLongKeyUp() {
   const LongitudeEntry entry = ReadLongitudeEntry(ToRecord(m_E_SatLong->text()));
   if (entry.kind == LongitudeEntry::Kind::Incomplete) return;  // a sign waiting for its number
   if (entry.kind == LongitudeEntry::Kind::Invalid) {
+    // The field and the database go back to the position held when this entry began.
+    m_form.RefuseEntry(m_E_SatLong);
     ShowMessage(m_form.Dialogs(), kMsgInvalidLongitude, notice::kValidationError);
-    m_E_SatLong->clear();
     m_E_SatLong->setFocus();
     ShowAfterEdit();
     return;
   }
   m_typing = m_E_SatLong;  // the edit keeps what the user is typing
-  EditSatellite([&](int slot) { return m_db.SetAntennaLongitude(slot, entry.number); });
+  EditSatellite([&](int slot) { return m_db.SetAntennaLongitude(slot, entry.number); }, "Longitude",
+                m_E_SatLong);
   m_typing = nullptr;
 }
 
@@ -210,7 +215,8 @@ void SatellitePage::CB_AntFreqChange() {
   if (!numbertext::ParseUnsigned(text, mhz) || mhz > 0xFFFF) return;
   if (static_cast<int>(mhz) == m_db.GetAntennaUserLnbFrequency(Selected())) return;
   m_typing = m_CB_AntFreq;
-  EditSatellite([&](int s) { return m_db.SetAntennaLnbFrequency(s, std::to_string(mhz)); });
+  EditSatellite([&](int s) { return m_db.SetAntennaLnbFrequency(s, std::to_string(mhz)); }, "LNB Frequency",
+                m_CB_AntFreq->lineEdit());
   m_typing = nullptr;
 }
 
@@ -251,8 +257,10 @@ void SatellitePage::AutoScanEditKeyUp(QLineEdit* edit) {
   const std::string stored = frequency ? m_db.GetAutoScanTpFrequencyText(s, m_autoScan)
                                        : m_db.GetAutoScanTpSymbolRateText(s, m_autoScan);
   if (!IsValidNumber(edit->text(), 0, frequency ? tplimits::kMaxFrequencyMhz : tplimits::kMaxSymbolRate)) {
+    m_form.RefuseEntry(edit);
     ShowMessage(m_form.Dialogs(), frequency ? kMsgInvalidFrequency : kMsgInvalidSymbolRate, notice::kValidationError);
-    edit->setText(FromRecord(stored));
+    edit->setText(FromRecord(frequency ? m_db.GetAutoScanTpFrequencyText(s, m_autoScan)
+                                       : m_db.GetAutoScanTpSymbolRateText(s, m_autoScan)));
     edit->setFocus();
     return;
   }
@@ -260,7 +268,7 @@ void SatellitePage::AutoScanEditKeyUp(QLineEdit* edit) {
   const std::string text = ToRecord(edit->text());
   const bool written = frequency ? m_db.SetAutoScanTpFrequency(s, m_autoScan, text)
                                  : m_db.SetAutoScanTpSymbolRate(s, m_autoScan, text);
-  if (written) SetModified();  // the bar keeps what was typed
+  if (written) SetModified("Auto Scan Transponder", edit);  // the bar keeps what was typed
 }
 
 void SatellitePage::TB_AntTpNextClick() {

@@ -137,7 +137,7 @@ class ServicePage : public PageBase, private PageGridHandler {
   bool ReportPageProblem();  // the leave check before a satellite choice or HD switch
   void ApplyLayout();
   void SetTransponderDetailsEnabled(bool on);
-  void RestoreTransponderEdit(QLineEdit* edit);
+  QString StoredTransponderText(QLineEdit* edit) const;
 
 
   bool m_favEdit = false;

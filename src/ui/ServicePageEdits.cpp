@@ -57,7 +57,7 @@ void ServicePage::E_SerNameKeyUp() {
   const std::string text = ToRecord(m_E_SerName->text());
   if (text == m_db.GetServiceName(s)) return;  // nothing typed
   m_db.SetServiceName(s, text);
-  SetModified();
+  SetModified("Service Name", m_E_SerName);
   RefreshServiceRows();
   ShowCurrentService();
 }
@@ -81,28 +81,32 @@ void ServicePage::PidKeyUp(QLineEdit* edit) {
     if (f.edit != edit) continue;
     const std::string stored = (m_db.*f.get)(s);
     if (!IsValidNumber(edit->text(), 0, f.max)) {
+      // The entry goes, with every valid prefix of it already stored: the field and the
+      // database hold what they held when the entry began.
+      m_form.RefuseEntry(edit);
       ShowMessage(m_form.Dialogs(), kMsgInvalidPid);
+      RefreshServiceRows();
       edit->setText(FromRecord((m_db.*f.get)(s)));
       edit->setFocus();
       return;
     }
     if (ToRecord(edit->text()) == stored) return;  // nothing typed
     (m_db.*f.set)(s, ToRecord(edit->text()));
-    SetModified();
+    SetModified("PID Edit", edit);
     if (edit != m_E_Pmt) RefreshServiceRows();
     ShowCurrentService();
   }
 }
 
-void ServicePage::RestoreTransponderEdit(QLineEdit* edit) {
+QString ServicePage::StoredTransponderText(QLineEdit* edit) const {
   const int t = m_db.GetSelectedTransponder();
-  QString text;
-  if (edit == m_E_SerTpFre) text = FromRecord(m_db.GetTransponderFrequencyText(t));
-  if (edit == m_E_SerTpSys) text = FromRecord(m_db.GetTransponderSymbolRateText(t));
+  if (edit == m_E_SerTpFre) return FromRecord(m_db.GetTransponderFrequencyText(t));
+  if (edit == m_E_SerTpSys) return FromRecord(m_db.GetTransponderSymbolRateText(t));
   // The terrestrial frequency is entered in kHz, so the edit shows the stored kHz.
-  if (edit == m_E_TerTpFre_Sev && m_db.IsTerTransponderUsed(t)) text = QString::number(m_db.GetTerTransponderFrequency(t));
-  if (edit == m_E_TerTpChNo_Sev) text = QString::number(m_db.GetTerTransponderChannel(t));
-  edit->setText(text);
+  if (edit == m_E_TerTpFre_Sev && m_db.IsTerTransponderUsed(t))
+    return QString::number(m_db.GetTerTransponderFrequency(t));
+  if (edit == m_E_TerTpChNo_Sev) return QString::number(m_db.GetTerTransponderChannel(t));
+  return QString();
 }
 
 void ServicePage::TransponderEditKeyUp(QLineEdit* edit) {
@@ -116,16 +120,16 @@ void ServicePage::TransponderEditKeyUp(QLineEdit* edit) {
   if (edit == m_E_TerTpFre_Sev) max = tplimits::kMaxTerFrequencyKhz, code = kMsgInvalidFrequency;
   if (edit == m_E_TerTpChNo_Sev) max = tplimits::kMaxTerChannel, code = kMsgInvalidChannel;
   if (!IsValidNumber(edit->text(), 0, max)) {
+    m_form.RefuseEntry(edit);
     ShowMessage(m_form.Dialogs(), code);
-    RestoreTransponderEdit(edit);
+    RefreshServiceRows();
+    edit->setText(StoredTransponderText(edit));
     edit->setFocus();
     return;
   }
+  // A key that typed nothing (Ctrl+A, an arrow) leaves the edit, its cursor and its selection alone.
   const QString typed = edit->text();
-  RestoreTransponderEdit(edit);
-  const bool same = edit->text() == typed;
-  edit->setText(typed);
-  if (same) return;  // nothing typed
+  if (typed == StoredTransponderText(edit)) return;
   const std::string text = ToRecord(typed);
   bool written = false;
   if (edit == m_E_SerTpFre) written = m_db.SetTransponderFrequency(t, text);
@@ -133,7 +137,7 @@ void ServicePage::TransponderEditKeyUp(QLineEdit* edit) {
   if (edit == m_E_TerTpFre_Sev) written = m_db.SetTerTransponderFrequency(t, text);
   if (edit == m_E_TerTpChNo_Sev) written = m_db.SetTerTransponderChannel(t, text);
   if (!written) return;
-  SetModified();
+  SetModified("Transponder Edit", edit);
   RefreshServiceRows();
   ShowCurrentService();
 }
@@ -141,7 +145,7 @@ void ServicePage::TransponderEditKeyUp(QLineEdit* edit) {
 void ServicePage::CB_SerTpFECSelect(int index) {
   if (!Loaded() || m_db.GetSelectedTransponder() < 0) return;
   m_db.SetMarkedTranspondersFec(index);
-  SetModified();
+  SetModified("FEC");
   RefreshServiceRows();
   ShowCurrentService();
 }
@@ -149,21 +153,21 @@ void ServicePage::CB_SerTpFECSelect(int index) {
 void ServicePage::CB_SerTpPolSelect(int index) {
   if (!Loaded() || m_db.GetSelectedTransponder() < 0) return;
   m_db.SetMarkedTranspondersPolarity(index);
-  SetModified();
+  SetModified("Polarity");
   RefreshServiceRows();
   ShowCurrentService();
 }
 
 void ServicePage::CB_SerTpModSelect(int index) {
   if (!Loaded()) return;
-  if (m_db.SetTransponderModulation(m_db.GetSelectedTransponder(), index)) SetModified();
+  if (m_db.SetTransponderModulation(m_db.GetSelectedTransponder(), index)) SetModified("Modulation");
   RefreshServiceRows();
   ShowCurrentService();
 }
 
 void ServicePage::CB_TerTpBWSelect(int index) {
   if (!Loaded() || m_db.GetSelectedTransponder() < 0) return;
-  if (m_db.SetTerTransponderBandwidth(m_db.GetSelectedTransponder(), index)) SetModified();
+  if (m_db.SetTerTransponderBandwidth(m_db.GetSelectedTransponder(), index)) SetModified("Bandwidth");
   m_form.PreparePage();
   ShowCurrentService();
 }
@@ -192,7 +196,7 @@ void ServicePage::TransponderSelect(int index) {
   }
   const int n = std::max(1, m_db.CountMarkedServices());
   if (m_db.CountTransponderServices(t) + n < 121) {
-    SetModified();
+    SetModified("Transponder");
     m_db.SetMarkedServicesTransponder(t);
     RefreshServiceRows();
   } else {
@@ -216,7 +220,7 @@ void ServicePage::CB_SerProSelect(int index) {
   const int provider = m_db.GetProviderViewEntry(index + 1);
   m_db.SetSelectedProvider(provider);  // the click
   if (!m_db.IsServiceUsed(m_db.GetCurrentService())) return;
-  SetModified();
+  SetModified("Provider");
   m_db.SetMarkedServicesProvider(provider);
   RefreshServiceRows();
   ShowCurrentService();
@@ -224,7 +228,7 @@ void ServicePage::CB_SerProSelect(int index) {
 
 void ServicePage::CB_SerProKeyUp() {
   if (!Loaded()) return;
-  SetModified();
+  SetModified("Service Change");
   RefreshServiceRows();
   ShowCurrentService();
 }

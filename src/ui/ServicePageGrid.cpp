@@ -142,7 +142,7 @@ void ServicePage::GridDragDrop(PageGridView&, const QString&, int, int row) { XS
 
 void ServicePage::XSG_ServiceDragDrop(int targetRow) {
   if (!Loaded()) return;
-  SetModified();
+  SetModified("Move Services");
   MoveRule(m_lastRow, targetRow);
 }
 
@@ -172,7 +172,7 @@ void ServicePage::MoveRule(int a, int b) {
 
 void ServicePage::PM_SerCutClick() {
   if (!Loaded() || m_favEdit) return;
-  SetModified();
+  SetModified("Cut Services");
   m_form.Document().cutPending = true;
   if (m_db.CountMarkedServices() == 0) {
     GridDblClick(*m_grid);
@@ -185,7 +185,7 @@ void ServicePage::PM_SerCutClick() {
 
 void ServicePage::PM_SerPasteClick() {
   if (!Loaded() || !m_form.Document().cutPending) return;
-  SetModified();
+  SetModified("Paste Services");
   MoveRule(m_cutRow, m_currentRow);
   m_form.Document().cutPending = false;
   SetPasteEnabled(false);
@@ -196,7 +196,7 @@ void ServicePage::PM_SerPasteClick() {
 
 void ServicePage::TB_LockClick() {
   if (!Loaded()) return;
-  SetModified();
+  SetModified("Lock");
   m_db.ToggleMarkedServicesLocked();
   ShowCurrentService();
   RepaintGrid();
@@ -204,7 +204,7 @@ void ServicePage::TB_LockClick() {
 
 void ServicePage::TB_SkipClick() {
   if (!Loaded()) return;
-  SetModified();
+  SetModified("Skip");
   m_db.ToggleMarkedServicesSkipped();
   ShowCurrentService();
   RepaintGrid();
@@ -212,7 +212,7 @@ void ServicePage::TB_SkipClick() {
 
 void ServicePage::TB_ScrClick() {
   if (!Loaded()) return;
-  SetModified();
+  SetModified("Scrambled");
   m_db.ToggleMarkedServicesScrambled();
   ShowCurrentService();
   RepaintGrid();
@@ -220,7 +220,7 @@ void ServicePage::TB_ScrClick() {
 
 void ServicePage::SB_HdClick() {
   if (!Loaded()) return;
-  SetModified();
+  SetModified("HD");
   m_db.ToggleMarkedServicesHd();
   ShowCurrentService();
   RepaintGrid();
@@ -233,7 +233,7 @@ void ServicePage::TB_Fav1Click(int group) {
                             "Current favorite table is full!");
     return;
   }
-  SetModified();
+  SetModified("Favorite");
   // The marked services of the view, or the current one when none is marked; the group takes
   // no more than 200.
   m_db.ToggleServicesFavorite(m_db.MarkedOrCurrentServices(), 1u << group);
@@ -246,7 +246,7 @@ void ServicePage::SB_Fav1Click(int group) {
     ShowServiceFavorites(m_db.GetCurrentService());  // the button shows the stored state
     return;
   }
-  SetModified();
+  SetModified("Favorite");
   m_db.ToggleServicesFavorite(m_db.MarkedOrCurrentServices(), 1u << group);
   ShowCurrentService();
   RepaintGrid();

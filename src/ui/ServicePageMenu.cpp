@@ -100,7 +100,7 @@ void ServicePage::PM_SerAddServiceClick() {
   const int row = GridRow();
   const int slot = m_db.AddService(row, m_form.HdView());
   if (slot < 0) return;
-  SetModified();
+  SetModified("Add Service");
   m_db.SetCurrentService(slot);
   FillServiceGrid();
   SetGridRow(m_db.FindServiceViewPosition(slot));
@@ -113,7 +113,7 @@ void ServicePage::PM_SerDeleteServiceClick() {
   if (!AskMessage(m_form.Dialogs(), kMsgDeleteService)) return;
   const int row = GridRow();
   m_db.DeleteMarkedServices();
-  SetModified();
+  SetModified("Delete Service");
   FillServiceGrid();
   const int count = m_db.GetServiceViewCount();
   SetGridRow(row <= count ? row : count > 0 ? count : 1);
@@ -125,7 +125,7 @@ void ServicePage::Moveto1Click() {
   if (!Loaded() || m_favEdit || m_db.GetServiceViewCount() == 0) return;
   const int target = m_formMove->Run(m_db.GetServiceViewCount());
   if (target < 1) return;
-  SetModified();
+  SetModified("Move Services");
   // The row the menu was opened on; the grid row when the menu came from the keyboard.
   const int source = m_lastRow >= 1 && m_lastRow <= m_db.GetServiceViewCount() ? m_lastRow : GridRow();
   m_db.MoveServicesToPosition(source, target);

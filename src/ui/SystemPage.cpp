@@ -2,6 +2,7 @@
 #include "ui/RecordText.h"
 #include "ui/SystemPage.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -46,7 +47,14 @@ void SelectQuietly(QComboBox* combo, int item) {
 }  // namespace
 
 
-void SystemPage::Modified() { m_form.Document().settingsModified = true; }
+void SystemPage::Modified() {
+  m_form.Document().settingsModified = true;
+  // Typing into a time or date edit is one step until the focus leaves it.
+  QWidget* focus = QApplication::focusWidget();
+  m_form.RecordChange("System Setting", qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QLineEdit*>(focus)
+                                             ? focus
+                                             : nullptr);
+}
 
 int SystemPage::LanguageCode(int item) const {
   return item >= 0 && item < static_cast<int>(m_languageCodes.size()) ? m_languageCodes[item] : -1;

@@ -178,8 +178,9 @@ void TransponderPage::RefreshTransponderPage() {
     }
   }
   m_db.BuildTransponderView();
-  for (int p = 1; p <= m_db.GetTransponderViewCount(); ++p)
-    m_db.SetTransponderMark(m_db.GetTransponderViewEntry(p), false);
+  // Marks made on another satellite are cleared too: a later FEC, polarity or delete of the
+  // marked transponders must never reach rows the page does not show.
+  m_db.ClearTransponderMarks();
   FillTransponderGrid();
   SetGridRow(1);
   SetGridRow(m_db.FindTransponderViewPosition(m_db.GetSelectedTransponder()));

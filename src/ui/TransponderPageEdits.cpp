@@ -105,7 +105,10 @@ void TransponderPage::NumberEditKeyUp(QLineEdit* edit) {
   if (edit == m_E_TerTpFre) max = tplimits::kMaxTerFrequencyKhz, code = kMsgInvalidFrequency;
   if (edit == m_E_TerTpChNo) max = tplimits::kMaxTerChannel, code = kMsgInvalidChannel;
   if (!IsValidNumber(edit->text(), 0, max)) {
+    // The field and the database go back to what they held when this entry began.
+    m_form.RefuseEntry(edit);
     ShowMessage(m_form.Dialogs(), code, notice::kValidationError);
+    RefreshTransponderRows();
     RestoreNumberEdit(edit);
     edit->setFocus();
     return;
@@ -118,7 +121,7 @@ void TransponderPage::NumberEditKeyUp(QLineEdit* edit) {
   if (edit == m_E_TerTpFre) written = m_db.SetTerTransponderFrequency(t, text);
   if (edit == m_E_TerTpChNo) written = m_db.SetTerTransponderChannel(t, text);
   if (!written) return;
-  SetModified();
+  SetModified("Transponder Edit", edit);
   m_typing = edit;  // the edit keeps the text and cursor the user is typing
   ShowAfterEdit();
   m_typing = nullptr;
@@ -132,28 +135,28 @@ void TransponderPage::ShowAfterEdit() {
 void TransponderPage::PM_SatTpPolHClick(int tag) {
   if (!Loaded() || m_db.GetSelectedTransponder() < 0) return;
   m_db.SetMarkedTranspondersPolarity(tag);
-  SetModified();
+  SetModified("Polarity");
   ShowAfterEdit();
 }
 
 void TransponderPage::PM_SatTpFECAutoClick(int tag) {
   if (!Loaded() || m_db.GetSelectedTransponder() < 0) return;
   m_db.SetMarkedTranspondersFec(tag);
-  SetModified();
+  SetModified("FEC");
   ShowAfterEdit();
 }
 
 void TransponderPage::N6MHz1Click(int tag) {
   if (!Loaded() || !m_db.IsTerTransponderUsed(m_db.GetSelectedTransponder())) return;
   if (!m_db.SetTerTransponderBandwidth(m_db.GetSelectedTransponder(), tag)) return;
-  SetModified();
+  SetModified("Bandwidth");
   ShowAfterEdit();
 }
 
 void TransponderPage::CB_SatTpModSelect(int index) {
   if (!Loaded() || !m_db.IsTransponderUsed(m_db.GetSelectedTransponder())) return;
   if (!m_db.SetTransponderModulation(m_db.GetSelectedTransponder(), index == 1 ? 1 : 0)) return;
-  SetModified();
+  SetModified("Modulation");
   ShowAfterEdit();
 }
 
@@ -231,7 +234,7 @@ void TransponderPage::PM_SatTpAddTpClick() {
     m_form.Dialogs().Notify(notice::kValidationError, kTableFull);
     return;
   }
-  SetModified();
+  SetModified("Add Transponder");
   m_db.SetSelectedTransponder(slot);
   FillTransponderGrid();
   SetGridRow(row);
@@ -242,7 +245,7 @@ void TransponderPage::PM_SatTpDelTpClick() {
   if (!Loaded()) return;
   if (m_db.GetTransponderViewCount() == 0 || m_model->TransponderAtRow(GridRow()) < 0) return;
   if (!AskMessage(m_form.Dialogs(), kMsgDeleteTransponder)) return;
-  SetModified();
+  SetModified("Delete Transponder");
   const int row = GridRow();
   m_db.DeleteMarkedTransponders();
   FillTransponderGrid();

@@ -69,7 +69,7 @@ void TransponderPage::GridDragDrop(PageGridView&, const QString&, int, int row) 
 
 void TransponderPage::XSG_TpDragDrop(int b) {
   if (!Loaded()) return;
-  SetModified();
+  SetModified("Move Transponders");
   const bool satellite = Satellite();
   const int s = satellite ? m_db.GetSelectedSatellite() : -1;
   const int a = m_lastRow;

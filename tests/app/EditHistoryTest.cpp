@@ -184,6 +184,39 @@ TEST_F(EditHistoryDemo, KeysInOneFieldAreOneStepAndOtherRecordsStartNewOnes) {
   EXPECT_FALSE(history.CanUndo());
 }
 
+TEST_F(EditHistoryDemo, ARefusedEntryGoesBackToWhereTheFieldsEntryBegan) {
+  const Bytes opened = FileState(*db);
+  db->SetServiceLocked(service, !db->IsServiceLocked(service));
+  history.Record(*db, "lock");
+  const Bytes beforeEntry = FileState(*db);
+  TypeName(service, "Refused");
+  db->SetServiceName(service, "Refused and not recorded");
+  EXPECT_TRUE(history.RevertMerge(*db, "name:" + std::to_string(service)));
+  EXPECT_EQ(FileState(*db), beforeEntry);
+  EXPECT_EQ(db->GetServiceName(service), name);
+  EXPECT_EQ(history.UndoText(), "Undo lock");
+  EXPECT_FALSE(history.CanRedo());
+  // The next key starts an entry of its own; another field's key reverts nothing.
+  TypeName(service, "Kept");
+  EXPECT_FALSE(history.RevertMerge(*db, "name:other"));
+  EXPECT_EQ(db->GetServiceName(service), "Kept");
+  EXPECT_FALSE(history.RevertMerge(*db, "name:" + std::to_string(service)));  // the merge ended
+  EXPECT_EQ(history.UndoCount(), 2);
+  history.Undo(*db);
+  history.Undo(*db);
+  EXPECT_EQ(FileState(*db), opened);
+
+  // A field typed back to where it began and on: its next entry does not join an older step.
+  history.EndMerge();
+  TypeName(service, "Old step");
+  history.EndMerge();
+  TypeName(service, "X");
+  TypeName(service, "Old step");
+  TypeName(service, "New");
+  EXPECT_TRUE(history.RevertMerge(*db, "name:" + std::to_string(service)));
+  EXPECT_EQ(db->GetServiceName(service), "Old step");
+}
+
 TEST_F(EditHistoryDemo, ANewEditDropsWhatCouldBeRedone) {
   db->SetServiceLocked(service, !db->IsServiceLocked(service));
   history.Record(*db, "lock");

@@ -145,16 +145,18 @@ TEST_F(FileCommandsTest, ReopenAcceptsEitherKind) {
   EXPECT_EQ(host->db->FileKind(), 4);
 }
 
-TEST_F(FileCommandsTest, CorruptFileLeavesNoDocument) {
+TEST_F(FileCommandsTest, CorruptFileKeepsTheOpenDocument) {
   auto bytes = testsupport::ReadFile(dataFile);
   bytes[200] ^= 0xFF;
   const std::string broken = dir + "/broken.dld";
   testsupport::WriteFile(broken, bytes);
   OpenData(dataFile);
+  const int services = host->db->GetUsedServiceCount();
   OpenData(broken);
   EXPECT_EQ(LastCatalogueText(), "Open File Error: create temp File error!");
-  EXPECT_FALSE(host->doc.databaseLoaded);
-  EXPECT_EQ(host->db->GetUsedServiceCount(), 0);
+  EXPECT_TRUE(host->doc.databaseLoaded);
+  EXPECT_EQ(host->doc.documentPath, dataFile);
+  EXPECT_EQ(host->db->GetUsedServiceCount(), services);
 }
 
 // Open and Reopen show the catalogue text and, on a second line, why the file cannot be opened.
@@ -344,12 +346,13 @@ TEST_F(FileCommandsTest, OpeningAndSavingSteerTheUndoHistory) {
   EXPECT_FALSE(history.CanUndo());
   EXPECT_FALSE(history.DataModified());
 
-  // A load that fails leaves no document and no history.
+  // A load that fails keeps the open document and its history.
   auto bytes = testsupport::ReadFile(dataFile);
   bytes[200] ^= 0xFF;
   testsupport::WriteFile(dir + "/broken.dld", bytes);
   OpenData(dir + "/broken.dld");
-  EXPECT_FALSE(history.Started());
+  EXPECT_TRUE(history.Started());
+  EXPECT_EQ(host->doc.documentPath, dir + "/saved as.dld");
 }
 
 

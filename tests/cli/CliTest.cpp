@@ -186,6 +186,56 @@ TEST(Cli, OptimizeMergesDuplicatesAndDropsUnusedTransponders) {
   EXPECT_EQ(Cli("optimize " + Q(demo) + " " + Q(dir + "/x.dld") + " --satellite 64").code, 2);
 }
 
+TEST(Cli, OptimizeSavesTheSettingsEntriesItsDeletesClear) {
+  const std::string dir = testsupport::TempDir();
+  const std::string demo = dir + "/demo.dld";
+  const std::string named = dir + "/named.dld";
+  const std::string out = dir + "/out.dld";
+  ASSERT_EQ(Cli("sample --profile demo " + Q(demo)).code, 0);
+  // Every transponder of the first satellite describes one carrier and every service there has
+  // one ID, so the merges delete the services of the transponders given up. The settings entries
+  // name services on each of those transponders.
+  auto db = std::make_unique<m_DataBase>();
+  db->SetFileKind(ReadDldFileKind(demo));
+  ASSERT_TRUE(LoadDldFile(*db, demo, "").ok);
+  int first = -1;
+  std::set<int> named_transponders;
+  int entry = 0;
+  for (int t = 0; t < dblayout::kTransponderCount; ++t) {
+    if (!db->IsTransponderUsed(t) || db->GetTransponderSatellite(t) != 0) continue;
+    if (first < 0) {
+      first = t;
+      continue;
+    }
+    ASSERT_TRUE(db->SetTransponderFrequency(t, db->GetTransponderFrequencyText(first)));
+  }
+  ASSERT_GE(first, 0);
+  for (int s = 0; s < dblayout::kServiceCount; ++s) {
+    if (!db->IsServiceUsed(s) || db->GetServiceSatellite(s) != 0) continue;
+    db->SetServiceId(s, "1");
+    if (entry < M_system::kEntryCount && named_transponders.insert(db->GetServiceTransponder(s)).second)
+      ASSERT_TRUE(db->SetServiceLinkedService(entry++, s));
+  }
+  ASSERT_GT(entry, 1);
+  ASSERT_TRUE(SaveDldFile(*db, named, "", true).ok);
+
+  const CliRun run = Cli("optimize " + Q(named) + " " + Q(out) + " --no-unused --satellite 0");
+  ASSERT_EQ(run.code, 0) << run.out;
+  ASSERT_EQ(run.out.find("Multiple Transponder deleted : 0"), std::string::npos) << run.out;
+  auto optimized = std::make_unique<m_DataBase>();
+  optimized->SetFileKind(ReadDldFileKind(out));
+  ASSERT_TRUE(LoadDldFile(*optimized, out, "").ok);
+  int cleared = 0;
+  for (int n = 0; n < M_system::kEntryCount; ++n) {
+    const int s = optimized->GetServiceLinkedService(n);
+    if (s == 0xFFFF || s < 0)
+      ++cleared;
+    else
+      EXPECT_TRUE(optimized->IsServiceUsed(s)) << "entry " << n << " names deleted service " << s;
+  }
+  EXPECT_GT(cleared, 0);
+}
+
 }  // namespace
 
 namespace {

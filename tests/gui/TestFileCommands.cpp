@@ -110,8 +110,8 @@ private slots:
       Trigger(c.command == KindWanted::Default ? "Menu_OpenDefault" : "Menu_OpenData");
       QCOMPARE(LastMessage(), QString::fromStdString(GetMessageText(static_cast<uint16_t>(c.messageCode)) +
                                                      "\n" + c.reason));
-      // A refused file leaves the open document; a failed load leaves none.
-      QCOMPARE(m_form->Document().databaseLoaded, c.messageCode == 6 || c.messageCode == 3);
+      // A refused file and a file that fails to load both leave the open document.
+      QVERIFY(m_form->Document().databaseLoaded);
     }
   }
 

@@ -78,11 +78,13 @@ class TestServicePage : public QObject {
     QCOMPARE(QString::fromStdString(f.Db().GetServiceVideoPidText(s)), QString("17"));
     QCOMPARE(f.page->GridModel()->CellText(1, 16), QString("17"));
     QVERIFY(f.form->Document().dataModified);
-    // Each release checks the whole text: 170 and 1700 are stored, 17000 is refused.
+    // Each release checks the whole text: 17000 is refused, and the entry goes with it: the
+    // field and the database hold what they held when the entry began.
     QTest::keyClicks(vid, "000");
     QCOMPARE(f.LastMessage(), QString("Invalid PID."));
-    QCOMPARE(vid->text(), QString("1700"));
-    QCOMPARE(QString::fromStdString(f.Db().GetServiceVideoPidText(s)), QString("1700"));
+    QCOMPARE(vid->text(), stored);
+    QCOMPARE(QString::fromStdString(f.Db().GetServiceVideoPidText(s)), stored);
+    QVERIFY(!f.form->Document().dataModified);
   }
 
   void sameTransponderChangesNothing() {

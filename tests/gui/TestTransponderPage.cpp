@@ -119,18 +119,19 @@ class TestTransponderPage : public QObject {
     QCOMPARE(fre->text(), QString("10"));
     QVERIFY(f.form->Document().dataModified);
     QCOMPARE(f.MessageCount(), size_t(0));
-    // 1275 is stored on the way; the fifth digit makes 12751 and is refused.
+    // 1275 is stored on the way; the fifth digit makes 12751 and is refused, and the entry goes
+    // with it: the field and the database hold what they held when it began.
     TypeOver(fre, "12751");
     QCOMPARE(f.LastMessage(), QString("Transponder Frequency is Invalid."));
-    QCOMPARE(fre->text(), QString("1275"));
-    QCOMPARE(db.GetTransponderFrequency(t), 1275);
+    QCOMPARE(fre->text(), QString("10"));
+    QCOMPARE(db.GetTransponderFrequency(t), 10);
     TypeOver(sym, "45001");
     QCOMPARE(f.LastMessage(), QString("Transponder Symbolrate is Invalid."));
-    QCOMPARE(sym->text(), QString("4500"));
+    QCOMPARE(sym->text(), QString("950"));
     // Erasing the last digit is invalid too.
     fre->selectAll();
     QTest::keyClick(fre, Qt::Key_Backspace);
-    QCOMPARE(fre->text(), QString("1275"));
+    QCOMPARE(fre->text(), QString("10"));
     QCOMPARE(f.MessageCount(), size_t(3));
   }
 
@@ -347,10 +348,11 @@ class TestTransponderPage : public QObject {
     QCOMPARE(Cell(1, 2), QString("474.0  MHz"));
     QCOMPARE(fre->text(), QString("474000"));
     QLineEdit* ch = f.Find<QLineEdit>("E_TerTpChNo");
+    const QString channel = QString::number(db.GetTerTransponderChannel(t));
     TypeOver(ch, "256");
     QCOMPARE(f.LastMessage(), QString("Transponder Channel NO is Invalid."));
-    QCOMPARE(ch->text(), QString("25"));
-    QCOMPARE(Cell(1, 1), QString("25"));
+    QCOMPARE(ch->text(), channel);
+    QCOMPARE(Cell(1, 1), channel);
     Trigger("PM_TerTpBW", "8 MHz");
     QCOMPARE(Cell(1, 3), QString("8 MHz"));
     QCOMPARE(f.Find<QToolButton>("SB_TerTpBW")->text(), QString("8 MHz"));

@@ -18,6 +18,12 @@ Answer ScriptedDialogs::Ask(NoticeStyle style, const std::string& text) {
   return a;
 }
 
+Answer ScriptedDialogs::AskDestructive(NoticeStyle style, const std::string& text) {
+  const Answer a = Ask(style, text);
+  log.back().safeDefault = true;
+  return a;
+}
+
 std::string ScriptedDialogs::ChooseOpenPath(const FileDialogOptions& options) {
   log.push_back({Shown::OpenDialog, kNoStyle, options.filter});
   if (paths.empty()) return {};

@@ -13,6 +13,7 @@ public:
     enum Type { Notice, Question, OpenDialog, SaveDialog, BusyShown, BusyHidden, SatelliteDialog } type;
     NoticeStyle style;
     std::string text;
+    bool safeDefault = false;  // a question with No or Cancel as its default button
   };
 
   // Answers for the next questions, in order. With the queue empty a question gets `fallback`.
@@ -30,6 +31,7 @@ public:
 
   void Notify(NoticeStyle style, const std::string& text) override;
   Answer Ask(NoticeStyle style, const std::string& text) override;
+  Answer AskDestructive(NoticeStyle style, const std::string& text) override;
   std::string ChooseOpenPath(const FileDialogOptions& options) override;
   std::string ChooseSavePath(const FileDialogOptions& options) override;
   void ShowBusyNotice(const std::string& text) override;

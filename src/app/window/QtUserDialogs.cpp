@@ -14,11 +14,17 @@ QMessageBox::StandardButtons ButtonsOf(ButtonSet set) {
     case ButtonSet::Yes: return QMessageBox::Yes;
     case ButtonSet::YesCancel: return QMessageBox::Yes | QMessageBox::Cancel;
     case ButtonSet::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case ButtonSet::SaveDiscardCancel: return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
   }
   return QMessageBox::Ok;
 }
 
-int ShowBox(QWidget* parent, NoticeStyle style, const std::string& text) {
+// The default button of a question whose Yes destroys something: No, or Cancel without a No.
+QMessageBox::StandardButton SafeButton(ButtonSet set) {
+  return set == ButtonSet::YesNo ? QMessageBox::No : QMessageBox::Cancel;
+}
+
+int ShowBox(QWidget* parent, NoticeStyle style, const std::string& text, bool safeDefault = false) {
   QMessageBox::Icon icon = QMessageBox::Critical;
   QString title = "Error";
   if (style.kind == NoticeKind::Confirmation) {
@@ -29,7 +35,22 @@ int ShowBox(QWidget* parent, NoticeStyle style, const std::string& text) {
     title = "Warning";
   }
   QMessageBox box(icon, title, QString::fromStdString(text), ButtonsOf(style.buttons), parent);
+  if (safeDefault && style.buttons != ButtonSet::Ok && style.buttons != ButtonSet::Yes) {
+    box.setDefaultButton(SafeButton(style.buttons));
+    box.setEscapeButton(SafeButton(style.buttons));
+  }
   return box.exec();
+}
+
+Answer AnswerOf(int button) {
+  switch (button) {
+    case QMessageBox::Yes:
+    case QMessageBox::Save: return Answer::Yes;
+    case QMessageBox::No:
+    case QMessageBox::Discard: return Answer::No;
+    case QMessageBox::Ok: return Answer::Ok;
+    default: return Answer::Cancel;
+  }
 }
 }  // namespace
 
@@ -55,12 +76,11 @@ QtUserDialogs::QtUserDialogs(QWidget* parent, TtUsesForm* busyNotice)
 void QtUserDialogs::Notify(NoticeStyle style, const std::string& text) { ShowBox(m_parent, style, text); }
 
 Answer QtUserDialogs::Ask(NoticeStyle style, const std::string& text) {
-  switch (ShowBox(m_parent, style, text)) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Ok: return Answer::Ok;
-    default: return Answer::Cancel;
-  }
+  return AnswerOf(ShowBox(m_parent, style, text));
+}
+
+Answer QtUserDialogs::AskDestructive(NoticeStyle style, const std::string& text) {
+  return AnswerOf(ShowBox(m_parent, style, text, true));
 }
 
 std::string QtUserDialogs::ChooseOpenPath(const FileDialogOptions& options) {

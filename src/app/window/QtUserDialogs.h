@@ -13,6 +13,7 @@ public:
 
   void Notify(NoticeStyle style, const std::string& text) override;
   Answer Ask(NoticeStyle style, const std::string& text) override;
+  Answer AskDestructive(NoticeStyle style, const std::string& text) override;
   std::string ChooseOpenPath(const FileDialogOptions& options) override;
   std::string ChooseSavePath(const FileDialogOptions& options) override;
   void ShowBusyNotice(const std::string& text) override;

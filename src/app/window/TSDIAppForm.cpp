@@ -16,12 +16,14 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "app/AppInfo.h"
 #include "app/RecentFiles.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsLocation.h"
+#include "app/window/DocumentUndo.h"
 #include "app/window/ListToolCommands.h"
 #include "app/window/QtUserDialogs.h"
 #include "app/window/TFormOptions.h"
@@ -51,6 +53,7 @@ TSDIAppForm::TSDIAppForm(const std::string& programFolder, QWidget* parent)
   setObjectName("SDIAppForm");
   BuildMenus();
   BuildToolBar();
+  m_Undo = new DocumentUndo(*this, m_Menu_Edit, m_ToolBar1);
   BuildCentralArea();
   BuildKeys();
   ListSwitchedControls();
@@ -159,9 +162,11 @@ void TSDIAppForm::ResetEditor() {
   // 5. Clear the tables. 6. Read the options.
   m_Db->ClearDatabase();
   m_Options = ReadOptions(*m_Settings);
+  m_Undo->UpdateActions();
 }
 
 void TSDIAppForm::EnterDocumentState() {
+  m_Undo->Sync();
   m_Image_Main->hide();
   m_P_Main->show();
   for (const SwitchedControl& c : m_SwitchedControls) {
@@ -223,6 +228,10 @@ void TSDIAppForm::GoTo(PageTab tab) {
 
 void TSDIAppForm::ShowStatus(const QString& text) { statusBar()->showMessage(text); }
 QString TSDIAppForm::StatusText() const { return statusBar()->currentMessage(); }
+
+void TSDIAppForm::RecordChange(const std::string& label, QObject* field) { m_Undo->Record(label, field); }
+
+void TSDIAppForm::RefuseEntry(QObject* field) { m_Undo->RefuseEntry(field); }
 
 void TSDIAppForm::Menu_FileClick() {
   if (m_Doc.databaseLoaded) {
@@ -332,7 +341,8 @@ void TSDIAppForm::SB_TerClick() {
 }
 
 void TSDIAppForm::closeEvent(QCloseEvent* event) {
-  // FormCloseQuery
+  // FormCloseQuery, with every change recorded, so the flags say whether anything is unsaved.
+  m_Undo->RecordPending("Change");
   if (ConfirmClose(m_Doc, *m_Dialogs))
     event->accept();
   else

@@ -22,11 +22,13 @@ class m_DataBase;
 class QLabel;
 class QMenu;
 class QTabWidget;
+class QToolBar;
 class QToolButton;
 class SettingsFile;
 class TFormOptions;
 class TFormSelectSat;
 class TtUsesForm;
+class DocumentUndo;
 class ListToolCommands;
 
 class TSDIAppForm : public QMainWindow, public DocumentHost, public PageHost {
@@ -56,6 +58,8 @@ public:
   void SetDocumentController(std::unique_ptr<DocumentController> controller);
   void SetDialogs(std::unique_ptr<UserDialogs> dialogs);
   DocumentController& Controller() { return *m_Controller; }
+  // Undo and redo of the document, and the recording of every change the pages make.
+  DocumentUndo& Undo() { return *m_Undo; }
   // Page layer hooks: the page check before leaving or saving, the row selection it asks for,
   // and the refresh of the page of the current page code.
   std::function<int(int* row)> checkPageHook;
@@ -79,6 +83,8 @@ public:
   void ShowStatus(const QString& text) override;
   QString StatusText() const override;
   QWidget* DialogParent() override { return this; }
+  void RecordChange(const std::string& label, QObject* field) override;
+  void RefuseEntry(QObject* field) override;
   TFormOptions* OptionsForm() const { return m_FormOptions; }
   TFormSelectSat* SelectSatForm() const { return m_FormSelectSat; }
   TtUsesForm* BusyForm() const { return m_tUsesForm; }
@@ -136,6 +142,7 @@ private:
   std::string m_WorkFolder;
   std::unique_ptr<DocumentController> m_Controller;
   std::unique_ptr<UserDialogs> m_Dialogs;
+  DocumentUndo* m_Undo = nullptr;
 
   PageCode m_PageCode = PageCode::Service;
   int m_SortMode = 0;  // 0 Original
@@ -166,6 +173,7 @@ private:
   QAction* m_Menu_Exit = nullptr;
   QAction* m_Menu_Save = nullptr;
   QMenu* m_Menu_SaveAs = nullptr;
+  QMenu* m_Menu_Edit = nullptr;
   QMenu* m_Menu_Select = nullptr;
   QMenu* m_Menu_Sort = nullptr;
   QAction* m_Menu_Download = nullptr;
@@ -173,6 +181,7 @@ private:
   QAction* m_Menu_Radio = nullptr;
   std::vector<QAction*> m_PageItems;  // View > Service ... System
   QAction* m_PM_UpgradeData = nullptr;
+  QToolBar* m_ToolBar1 = nullptr;
   QToolButton* m_TB_Open = nullptr;
   QToolButton* m_TB_Exit = nullptr;
   QToolButton* m_TB_Save = nullptr;

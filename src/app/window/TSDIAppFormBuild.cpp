@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/window/DocumentUndo.h"
 #include "app/window/ListToolCommands.h"
 #include "app/window/TSDIAppForm.h"
 #include "ui/IconSet.h"
@@ -77,7 +78,7 @@ void TSDIAppForm::BuildMenus() {
   connect(m_Menu_Exit, &QAction::triggered, this, &QWidget::close);
 
   // Edit: the service commands are carried out by the Service page, which connects to these.
-  QMenu* edit = bar->addMenu("&Edit");
+  QMenu* edit = m_Menu_Edit = bar->addMenu("&Edit");
   edit->setObjectName("Menu_Edit");
   connect(edit, &QMenu::aboutToShow, this, &TSDIAppForm::Menu_EditClick);
   m_Actions.cut.menuItem = AddAction(edit, "Menu_SerCut", "Cut service");
@@ -181,7 +182,7 @@ void TSDIAppForm::BuildMenus() {
 }
 
 void TSDIAppForm::BuildToolBar() {
-  QToolBar* bar = addToolBar("Tools");
+  QToolBar* bar = m_ToolBar1 = addToolBar("Tools");
   bar->setObjectName("ToolBar1");
   bar->setMovable(false);
 
@@ -218,7 +219,10 @@ void TSDIAppForm::BuildToolBar() {
   satcoDxLayout->setContentsMargins(0, 0, 0, 0);
   QToolButton* satcoDx = m_SB_SatCoDX = AddToolButton("SB_SatCoDX", "SatcoDX", "Input SatcoDX  file (*.sdx)");
   satcoDxLayout->addWidget(satcoDx);
-  connect(satcoDx, &QToolButton::clicked, this, [this] { m_Controller->ImportSatcoDx(*this); });
+  connect(satcoDx, &QToolButton::clicked, this, [this] {
+    m_Controller->ImportSatcoDx(*this);
+    m_Undo->RecordPending("SatcoDX Import");
+  });
   m_ToolBarSatcoDx = bar->addWidget(satcoDxPanel);
   m_ToolBarSatcoDx->setVisible(false);
   auto* optimizePanel = new QWidget(this);
@@ -227,7 +231,10 @@ void TSDIAppForm::BuildToolBar() {
   optimizeLayout->setContentsMargins(0, 0, 0, 0);
   QToolButton* optimize = m_SB_Optimize = AddToolButton("SB_Optimize", "Optimize", "Optimize file");
   optimizeLayout->addWidget(optimize);
-  connect(optimize, &QToolButton::clicked, this, [this] { m_Controller->Optimize(*this); });
+  connect(optimize, &QToolButton::clicked, this, [this] {
+    m_Controller->Optimize(*this);
+    m_Undo->RecordPending("Optimize");
+  });
   m_ToolBarOptimize = bar->addWidget(optimizePanel);
   m_ToolBarOptimize->setVisible(false);
 

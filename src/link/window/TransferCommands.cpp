@@ -118,6 +118,8 @@ void TransferCommands::PM_UpgDataClick(DocumentHost& host, bool defaultData) {
   const std::string path = dialogs.ChooseSavePath(SaveDldDialogOptions());
   if (path.empty()) return;
   if (Exists(path) && !AskMessage(dialogs, kMsgUploadOverwrite)) return;
+  // The uploaded file replaces the open document: its unsaved changes are saved or dropped first.
+  if (!SaveChangesBeforeReplacing(host)) return;
   std::string backupProblem;
   if (!host.Document().backups.BeforeReplacing(path, host.Options().keepBackup, &backupProblem)) {
     dialogs.Notify(notice::kValidationError, backupProblem);
@@ -136,13 +138,8 @@ void TransferCommands::PM_UpgDataClick(DocumentHost& host, bool defaultData) {
   rlink::LinkSession session{m_Channel, pacer, *m_Form, [this, &host] { return OpenComPort(host); }};
   const bool ok = rlink::UploadFromReceiver(session, path, kind);
   m_Form->hide();
-  if (ok) {
-    host.Document().documentPath = path;
-    host.ResetEditor();
-    host.Document().databaseLoaded = LoadDocument(host, path);
-    host.PreparePage();
-    host.EnterDocumentState();
-  } else {
+  // Only a received file that loads completely replaces the open document.
+  if (!ok || !ReplaceDocument(host, path, kind)) {
     // The open document keeps its kind, so a later save still writes the file it came from.
     db.SetFileKind(previousKind);
     db.SetDefaultFlag(previousFlag);
