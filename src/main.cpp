@@ -8,9 +8,9 @@
 #include "app/SettingsLocation.h"
 #include "app/StartupOptions.h"
 #include "app/window/BuildSwitches.h"
+#include "app/window/InstallPages.h"
 #include "app/window/TSDIAppForm.h"
 #include "link/window/TransferCommands.h"
-#include "app/window/InstallPages.h"
 
 int main(int argc, char** argv) {
   // --help, --version and bad options are answered before the window system is needed.

@@ -14,7 +14,7 @@ struct OptionValues;
 
 // What the commands may use of the main window.
 class DocumentHost {
-public:
+ public:
   virtual ~DocumentHost() = default;
   virtual m_DataBase& Database() = 0;
   virtual DocumentState& Document() = 0;
@@ -44,7 +44,7 @@ enum class SaveCommand { Save, SaveToData, SaveToDefault };
 enum class TransferCommand { UpgradeData, UpgradeDefault, Download };
 
 class DocumentController {
-public:
+ public:
   virtual ~DocumentController() = default;
 
   // The file layer's part of every editor reset: current bank, default flag, image lengths.

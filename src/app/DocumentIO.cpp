@@ -19,8 +19,8 @@ DocResult Failure(const m_DLDFile& file) {
   r.detail = file.LastErrorDetail();
   r.reason = file.LastErrorReason();
   r.message = r.messageCode ? GetMessageText(static_cast<uint16_t>(r.messageCode))
-                            : file.LastError() == DldError::DatabaseTooLarge ? "Save File Error: the database is too large"
-                                                                            : "Save File Error";
+              : file.LastError() == DldError::DatabaseTooLarge ? "Save File Error: the database is too large"
+                                                               : "Save File Error";
   return r;
 }
 
@@ -108,7 +108,8 @@ DocResult LoadDldFile(m_DataBase& db, const std::string& path, const std::string
   return r;
 }
 
-DocResult SaveDldFile(m_DataBase& db, const std::string& path, const std::string& workDir, bool systemEdited) {
+DocResult SaveDldFile(m_DataBase& db, const std::string& path, const std::string& workDir,
+                      bool systemEdited) {
   const std::vector<uint8_t> block = db.EncodeDatabase();
   std::array<uint8_t, 508> record{};
   // Start from the record as loaded so bytes the editor does not interpret are written back.

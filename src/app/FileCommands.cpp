@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/DocumentIO.h"
-#include "app/OptionValues.h"
 #include "app/MessageCatalogue.h"
+#include "app/OptionValues.h"
 #include "app/RecentFiles.h"
 #include "app/UserDialogs.h"
 #include "db/M_database.h"
@@ -62,9 +62,12 @@ bool FileCommands::SaveChangesBeforeReplacing(DocumentHost& host) {
   DocumentState& doc = host.Document();
   if (!doc.databaseLoaded || !doc.IsModified()) return true;
   switch (host.Dialogs().AskDestructive(notice::kSaveChangesQuestion, kSaveChangesQuestion)) {
-    case Answer::Yes: return PageIsValid(host) && SaveDocument(host, doc.documentPath);
-    case Answer::No: return true;
-    default: return false;
+    case Answer::Yes:
+      return PageIsValid(host) && SaveDocument(host, doc.documentPath);
+    case Answer::No:
+      return true;
+    default:
+      return false;
   }
 }
 

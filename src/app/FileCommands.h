@@ -7,7 +7,7 @@
 #include "import/SatcoDxImport.h"
 
 class FileCommands : public DocumentController {
-public:
+ public:
   void ResetFileState(DocumentHost& host) override;
   void Open(DocumentHost& host, OpenCommand command) override;
   void Reopen(DocumentHost& host, const std::string& path) override;
@@ -37,7 +37,7 @@ public:
   // open document, its path, kind and flags exactly as they were.
   static bool ReplaceDocument(DocumentHost& host, const std::string& path, uint8_t kind);
 
-private:
+ private:
   // Reopen and start-up: any kind the editor knows, `forgetMissing` drops a missing path from
   // the recent-files list.
   void OpenKnownFile(DocumentHost& host, const std::string& path, bool forgetMissing);

@@ -53,8 +53,8 @@ struct NoticeStyle {
 
 // The combinations of kind and buttons in use.
 namespace notice {
-constexpr NoticeStyle kValidationError{NoticeKind::Error, ButtonSet::Ok};      // also wrong kind on Open
-constexpr NoticeStyle kLoadError{NoticeKind::Error, ButtonSet::Yes};           // load errors, Reopen errors
+constexpr NoticeStyle kValidationError{NoticeKind::Error, ButtonSet::Ok};  // also wrong kind on Open
+constexpr NoticeStyle kLoadError{NoticeKind::Error, ButtonSet::Yes};       // load errors, Reopen errors
 constexpr NoticeStyle kOverwriteQuestion{NoticeKind::Confirmation, ButtonSet::YesCancel};  // 2, 14, 54
 constexpr NoticeStyle kCloseQuestion{NoticeKind::Confirmation, ButtonSet::YesNo};          // 15
 constexpr NoticeStyle kDeleteTransponderQuestion{NoticeKind::Warning, ButtonSet::YesNo};   // 42

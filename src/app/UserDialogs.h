@@ -16,7 +16,7 @@ struct FileDialogOptions {
 };
 
 class UserDialogs {
-public:
+ public:
   virtual ~UserDialogs() = default;
 
   // A notice the user can only dismiss.

@@ -49,8 +49,8 @@ int CmdInfo(const CliArgs& args) {
   std::printf("satellites: %d slots, %d named\n", dblayout::kSatelliteCount, named);
   std::printf("transponders: %d\n", db->GetTransponderCount());
   std::printf("terrestrial transponders: %d\n", db->GetTerTransponderCount());
-  std::printf("services: %d (tv %d, radio %d, data %d)\n", db->GetUsedServiceCount(), db->GetUsedServiceTypeCount(0),
-              db->GetUsedServiceTypeCount(1), db->GetUsedServiceTypeCount(2));
+  std::printf("services: %d (tv %d, radio %d, data %d)\n", db->GetUsedServiceCount(),
+              db->GetUsedServiceTypeCount(0), db->GetUsedServiceTypeCount(1), db->GetUsedServiceTypeCount(2));
   int providers = 0, cas = 0;
   for (int i = 0; i < dblayout::kProviderCount; ++i) providers += db->IsProviderUsed(i);
   for (int i = 0; i < dblayout::kCasCount; ++i) cas += db->IsCasUsed(i);

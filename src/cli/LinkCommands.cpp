@@ -15,16 +15,16 @@
 #include <string>
 #include <type_traits>
 
+#include "app/OptionValues.h"
+#include "app/SettingsFile.h"
+#include "app/SettingsLocation.h"
 #include "cli/CliFiles.h"
 #include "cli/Commands.h"
 #include "link/ReceiverModel.h"
 #include "link/TransferSession.h"
-#include "app/OptionValues.h"
-#include "app/SettingsFile.h"
-#include "app/SettingsLocation.h"
 #include "link/serial/ComPortNames.h"
-#include "link/serial/OpenComPort.h"
 #include "link/serial/LinkChannel.h"
+#include "link/serial/OpenComPort.h"
 #include "link/serial/QtSerialPortChannel.h"
 
 namespace {
@@ -41,7 +41,7 @@ bool StdoutIsTerminal() {
 }
 
 class CliObserver : public rlink::TransferObserver {
-public:
+ public:
   void OnPortError(const std::string& message) override { std::fprintf(stderr, "%s\n", message.c_str()); }
   void OnFileError(const std::string& message) override { std::fprintf(stderr, "%s\n", message.c_str()); }
   void OnPortState(bool configured) override {
@@ -69,7 +69,7 @@ public:
     std::fflush(stdout);
   }
 
-private:
+ private:
   bool tty_ = StdoutIsTerminal();
   bool inBar_ = false;
 };
@@ -108,12 +108,14 @@ int RunTransfer(const PortChoice& port, bool download, const std::string& path, 
   pacer.pump = [&channel] {
     if (g_cancelled) channel.CloseComPort();
   };
-  rlink::LinkSession session{channel, pacer, observer,
-                             [&] { return rlink::OpenComPort(channel, port.device, port.display, observer); }};
+  rlink::LinkSession session{channel, pacer, observer, [&] {
+                               return rlink::OpenComPort(channel, port.device, port.display, observer);
+                             }};
   session.finalHoldMs = 0;
   g_cancelled = 0;
   auto previous = std::signal(SIGINT, OnInterrupt);
-  const bool ok = download ? rlink::DownloadToReceiver(session, path, kind) : rlink::UploadFromReceiver(session, path, kind);
+  const bool ok = download ? rlink::DownloadToReceiver(session, path, kind)
+                           : rlink::UploadFromReceiver(session, path, kind);
   std::signal(SIGINT, previous);
   channel.CloseComPort();
   return ok ? 0 : 1;
@@ -122,10 +124,14 @@ int RunTransfer(const PortChoice& port, bool download, const std::string& path, 
 // Splits "--port DEVICE" and "--kind K" from the positional arguments.
 bool ParseArgs(const CliArgs& args, bool wantKind, std::string& port, std::string& kind, std::string& file) {
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--port" && i + 1 < args.size()) port = args[++i];
-    else if (wantKind && args[i] == "--kind" && i + 1 < args.size()) kind = args[++i];
-    else if (file.empty() && args[i].rfind("--", 0) != 0) file = args[i];
-    else return false;
+    if (args[i] == "--port" && i + 1 < args.size())
+      port = args[++i];
+    else if (wantKind && args[i] == "--kind" && i + 1 < args.size())
+      kind = args[++i];
+    else if (file.empty() && args[i].rfind("--", 0) != 0)
+      file = args[i];
+    else
+      return false;
   }
   return !port.empty() && !file.empty() && (!wantKind || !kind.empty());
 }

@@ -35,12 +35,18 @@ int CmdOptimize(const CliArgs& args) {
   std::string in, out;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--no-unused") options.unusedTp = false;
-    else if (a == "--no-multiple") options.multipleTp = false;
-    else if (a == "--exact-frequency") options.multipleTpFreq = false;
-    else if (a == "--same-symbol-rate") options.sameSymbolRate = true;
-    else if (a == "--same-polarity") options.samePolarity = true;
-    else if (a == "--same-fec") options.sameFec = true;
+    if (a == "--no-unused")
+      options.unusedTp = false;
+    else if (a == "--no-multiple")
+      options.multipleTp = false;
+    else if (a == "--exact-frequency")
+      options.multipleTpFreq = false;
+    else if (a == "--same-symbol-rate")
+      options.sameSymbolRate = true;
+    else if (a == "--same-polarity")
+      options.samePolarity = true;
+    else if (a == "--same-fec")
+      options.sameFec = true;
     else if (a == "--satellite" && i + 1 < args.size()) {
       char* end = nullptr;
       const long slot = std::strtol(args[++i].c_str(), &end, 10);
@@ -49,9 +55,12 @@ int CmdOptimize(const CliArgs& args) {
         return 2;
       }
       only = static_cast<int>(slot);
-    } else if (!a.empty() && a[0] != '-' && in.empty()) in = a;
-    else if (!a.empty() && a[0] != '-' && out.empty()) out = a;
-    else return Usage();
+    } else if (!a.empty() && a[0] != '-' && in.empty())
+      in = a;
+    else if (!a.empty() && a[0] != '-' && out.empty())
+      out = a;
+    else
+      return Usage();
   }
   if (in.empty() || out.empty()) return Usage();
 

@@ -39,7 +39,8 @@ int m_DataBase::AddService(int row, bool hdPage) {
     LinkServiceBefore(slot, anchor);
   }
 
-  SetServiceDelivery(slot, m_view.deliveryKind == DELIVERY_TERRESTRIAL ? DELIVERY_TERRESTRIAL : DELIVERY_SATELLITE);
+  SetServiceDelivery(slot,
+                     m_view.deliveryKind == DELIVERY_TERRESTRIAL ? DELIVERY_TERRESTRIAL : DELIVERY_SATELLITE);
   SetServiceType(slot, m_view.serviceType);
   SetServiceName(slot, "New Service");
   SetServiceSatellite(slot, m_view.satellite);

@@ -11,7 +11,8 @@ constexpr int kMaxTerNumber = 255;  // 8-bit number field
 
 int m_DataBase::TransponderNumberOf(int satellite, int slot) const {
   if (satellite < 0) return IsTerTransponderUsed(slot) ? GetTerTransponderNumber(slot) : -1;
-  return IsTransponderUsed(slot) && GetTransponderSatellite(slot) == satellite ? GetTransponderNumber(slot) : -1;
+  return IsTransponderUsed(slot) && GetTransponderSatellite(slot) == satellite ? GetTransponderNumber(slot)
+                                                                               : -1;
 }
 
 void m_DataBase::SetTransponderNumberOf(int satellite, int slot, int number) {
@@ -173,11 +174,14 @@ void m_DataBase::MoveTransponderBefore(int satellite, int tp, int anchor) {
   MoveTransponderGeneric(satellite, tp, anchor, false);
 }
 void m_DataBase::MoveTerTransponderAfter(int tp, int anchor) { MoveTransponderGeneric(-1, tp, anchor, true); }
-void m_DataBase::MoveTerTransponderBefore(int tp, int anchor) { MoveTransponderGeneric(-1, tp, anchor, false); }
+void m_DataBase::MoveTerTransponderBefore(int tp, int anchor) {
+  MoveTransponderGeneric(-1, tp, anchor, false);
+}
 
 int m_DataBase::GatherMarkedTransponders(int satellite) {
   const std::vector<int> marked = m_transponderMarks.MarkedIn(m_transponderView);
-  for (size_t i = 1; i < marked.size(); ++i) MoveTransponderGeneric(satellite, marked[i], marked[i - 1], true);
+  for (size_t i = 1; i < marked.size(); ++i)
+    MoveTransponderGeneric(satellite, marked[i], marked[i - 1], true);
   BuildTransponderView();
   return marked.empty() ? -1 : marked.front();
 }

@@ -5,9 +5,9 @@
 namespace {
 
 const char* const kLanguageNames[m_DataBase::kLanguageCount] = {
-    "English", "French",  "Turkish", "Russian", "Arabic",  "Persian",    "Hungarian",
-    "Indonesia", "Greek", "Albania", "Polish",  "Ukraine", "Deutsch",    "Italian",
-    "Spanish", "Czech",   "Portuguese", "Romanian", "Slovak", "Slovenian"};
+    "English",   "French", "Turkish",    "Russian",  "Arabic",  "Persian",  "Hungarian",
+    "Indonesia", "Greek",  "Albania",    "Polish",   "Ukraine", "Deutsch",  "Italian",
+    "Spanish",   "Czech",  "Portuguese", "Romanian", "Slovak",  "Slovenian"};
 
 }  // namespace
 

@@ -28,7 +28,7 @@ class m_DataBase : public m_DLDFile,
                    public M_casystem,
                    public M_favorite,
                    public M_system {
-public:
+ public:
   static constexpr int kNone = -1;
   static constexpr int kLanguageCount = 20;
   // A walk of the service order never takes more steps than there are service slots.
@@ -193,7 +193,7 @@ public:
   void SetMarkedTranspondersFec(int value);
   void SetMarkedTranspondersModulation(int value);
 
-private:
+ private:
   // Service order links, none = -1.
   void LinkServices(int prev, int next);
   void UnlinkService(int slot);

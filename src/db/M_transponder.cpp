@@ -11,11 +11,13 @@ using bytes::SetBits;
 
 namespace {
 
-constexpr size_t kCountsOffset = 4;  // per-satellite counts in the transponder header
+constexpr size_t kCountsOffset = 4;               // per-satellite counts in the transponder header
 constexpr uint16_t kResetFrequencyWord = 0x00F8;  // 62 MHz, low bits 0
 constexpr uint16_t kResetSymbolRate = 28125;
 
-bool Fits(int value, unsigned width) { return value >= 0 && static_cast<uint32_t>(value) <= bytes::Mask(width); }
+bool Fits(int value, unsigned width) {
+  return value >= 0 && static_cast<uint32_t>(value) <= bytes::Mask(width);
+}
 
 }  // namespace
 
@@ -212,9 +214,15 @@ bool M_transponder::SetTransponderImportFields(int slot) {
 // ---- satellite transponder getters ----
 
 bool M_transponder::IsTransponderUsed(int slot) const { return UsableSat(slot); }
-int M_transponder::GetTransponderSatellite(int slot) const { return UsableSat(slot) ? m_satTpView[slot].satellite : -1; }
-int M_transponder::GetTransponderNumber(int slot) const { return UsableSat(slot) ? m_satTpView[slot].number : -1; }
-int M_transponder::GetTransponderPolarity(int slot) const { return UsableSat(slot) ? m_satTpView[slot].polarity : -1; }
+int M_transponder::GetTransponderSatellite(int slot) const {
+  return UsableSat(slot) ? m_satTpView[slot].satellite : -1;
+}
+int M_transponder::GetTransponderNumber(int slot) const {
+  return UsableSat(slot) ? m_satTpView[slot].number : -1;
+}
+int M_transponder::GetTransponderPolarity(int slot) const {
+  return UsableSat(slot) ? m_satTpView[slot].polarity : -1;
+}
 int M_transponder::GetTransponderFec(int slot) const { return UsableSat(slot) ? m_satTpView[slot].fec : -1; }
 int M_transponder::GetTransponderModulation(int slot) const {
   return UsableSat(slot) ? m_satTpView[slot].modulation : -1;
@@ -293,8 +301,12 @@ bool M_transponder::SetTerTransponderBandwidth(int slot, int value) {
 }
 
 bool M_transponder::IsTerTransponderUsed(int slot) const { return UsableTer(slot); }
-int M_transponder::GetTerTransponderNumber(int slot) const { return UsableTer(slot) ? m_terTpView[slot].number : -1; }
-int M_transponder::GetTerTransponderChannel(int slot) const { return UsableTer(slot) ? m_terTpView[slot].channel : -1; }
+int M_transponder::GetTerTransponderNumber(int slot) const {
+  return UsableTer(slot) ? m_terTpView[slot].number : -1;
+}
+int M_transponder::GetTerTransponderChannel(int slot) const {
+  return UsableTer(slot) ? m_terTpView[slot].channel : -1;
+}
 int M_transponder::GetTerTransponderBandwidth(int slot) const {
   return UsableTer(slot) ? m_terTpView[slot].bandwidth : -1;
 }
@@ -369,7 +381,8 @@ int M_transponder::FindTransponderByNumber(int satellite, int number) const {
     return -1;
   }
   for (int t = 0; t < dblayout::kTransponderCount; ++t)
-    if (m_satTpView[t].used && m_satTpView[t].satellite == satellite && m_satTpView[t].number == number) return t;
+    if (m_satTpView[t].used && m_satTpView[t].satellite == satellite && m_satTpView[t].number == number)
+      return t;
   return -1;
 }
 

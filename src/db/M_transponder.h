@@ -9,7 +9,7 @@
 #include "db/TransponderView.h"
 
 class M_transponder : public virtual DbContext {
-public:
+ public:
   static constexpr int kDeliveryTerrestrial = 2;
 
   M_transponder();
@@ -97,7 +97,7 @@ public:
   static std::string ModulationText(int value);
   static std::string BandwidthText(int value);
 
-private:
+ private:
   static bool InSatTable(int slot) { return slot >= 0 && slot < dblayout::kTransponderCount; }
   static bool InTerTable(int slot) { return slot >= 0 && slot < dblayout::kTerCount; }
   bool UsableSat(int slot) const { return InSatTable(slot) && m_satTpView[slot].used; }

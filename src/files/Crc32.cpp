@@ -37,7 +37,8 @@ Tables MakeTables() {
 #ifdef TORVANE_CRC_ASAN
 __attribute__((no_sanitize("address", "undefined")))
 #endif
-uint32_t Sum(const uint8_t* bytes, size_t count) {
+uint32_t
+Sum(const uint8_t* bytes, size_t count) {
   static const Tables tables = MakeTables();
   const auto& t = tables.table;
   uint32_t crc = 0xFFFFFFFFu;

@@ -102,7 +102,8 @@ size_t m_DLDFile::ReadRecord(const Bytes& file, size_t offset, uint8_t tag, int 
       return bad(": corrupt compressed data", damaged + "its data does not decompress.");
     const size_t at = PartitionImageOffset(m_fileKind, partition);
     if (image.size() < at + produced) image.resize(at + produced, 0xFF);
-    std::copy(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(produced), image.begin() + static_cast<std::ptrdiff_t>(at));
+    std::copy(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(produced),
+              image.begin() + static_cast<std::ptrdiff_t>(at));
   }
   return fieldEnd + length;
 }
@@ -145,7 +146,8 @@ m_DLDFile::Bytes m_DLDFile::PackDld(const Bytes& image) {
     Bytes part(size, 0xFF);
     if (at < image.size()) {
       const size_t n = std::min<size_t>(size, image.size() - at);
-      std::copy(image.begin() + static_cast<std::ptrdiff_t>(at), image.begin() + static_cast<std::ptrdiff_t>(at + n), part.begin());
+      std::copy(image.begin() + static_cast<std::ptrdiff_t>(at),
+                image.begin() + static_cast<std::ptrdiff_t>(at + n), part.begin());
     }
     bytes::PutU32(d + dld::kDescCrc, Crc32(part.data(), part.size()));
 

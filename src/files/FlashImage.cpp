@@ -12,7 +12,8 @@ using namespace files;
 namespace {
 
 // Bytes of the image at [offset, offset + count); anything past the end reads as 0xFF.
-const uint8_t* View(const std::vector<uint8_t>& image, size_t offset, size_t count, std::vector<uint8_t>& scratch) {
+const uint8_t* View(const std::vector<uint8_t>& image, size_t offset, size_t count,
+                    std::vector<uint8_t>& scratch) {
   if (offset <= image.size() && count <= image.size() - offset) return image.data() + offset;
   scratch.assign(count, 0xFF);
   if (offset < image.size())
@@ -103,7 +104,8 @@ bool m_DLDFile::ExtractDatabase(const Bytes& image, Bytes& block) {
             " bytes runs past the end of the image.");
   block.assign(flash::kDatabaseBlockSize, 0xFF);
   size_t produced = 0;
-  if (lzo::Decompress(image.data() + start, length, block.data(), block.size(), produced) != lzo::DecodeResult::Ok) {
+  if (lzo::Decompress(image.data() + start, length, block.data(), block.size(), produced) !=
+      lzo::DecodeResult::Ok) {
     block.assign(flash::kDatabaseBlockSize, 0xFF);
     return Fail(DldError::BankCrc, "bank at " + Hex(base) + ": database does not decompress",
                 database + " does not decompress.");
@@ -141,8 +143,8 @@ void m_DLDFile::ReadBankHeader(const Bytes& image) {
   std::copy(h, h + flash::kBankHeaderSize, m_bankHeader.begin());
 }
 
-bool m_DLDFile::BuildImage(uint8_t targetKind, const Bytes& block, const uint8_t* systemRecord, bool systemEdited,
-                           Bytes& image) {
+bool m_DLDFile::BuildImage(uint8_t targetKind, const Bytes& block, const uint8_t* systemRecord,
+                           bool systemEdited, Bytes& image) {
   ClearError();
   if (targetKind != kKindData && targetKind != kKindDefault)
     return Fail(DldError::BadInput, "file kind " + std::to_string(targetKind) + " is neither 17 nor 4");
@@ -156,8 +158,8 @@ bool m_DLDFile::BuildImage(uint8_t targetKind, const Bytes& block, const uint8_t
   const flash::SizeClass probe = flash::ClassOf(length, 0);
   if (length > probe.covered)
     return Fail(DldError::DatabaseTooLarge, "database compresses to " + std::to_string(length) +
-                                                 " bytes; a bank of this size class holds at most " +
-                                                 std::to_string(probe.covered));
+                                                " bytes; a bank of this size class holds at most " +
+                                                std::to_string(probe.covered));
 
   image.assign(NominalImageLength(targetKind), 0xFF);
   std::vector<size_t> bases;

@@ -68,7 +68,8 @@ uint8_t m_DLDFile::ReadFileKind(const std::string& path) {
 }
 
 bool m_DLDFile::ReadDldHeader(const Bytes& container) {
-  if (container.size() < dld::kHeaderSize) return Fail(DldError::ContainerCorrupt, "file shorter than its header");
+  if (container.size() < dld::kHeaderSize)
+    return Fail(DldError::ContainerCorrupt, "file shorter than its header");
   std::copy(container.begin(), container.begin() + dld::kHeaderSize, m_header.begin());
   return true;
 }
@@ -155,7 +156,8 @@ bool m_DLDFile::LoadDldBytes(const Bytes& container, Bytes& block) {
   return true;
 }
 
-bool m_DLDFile::SaveDldBytes(const Bytes& block, const uint8_t* systemRecord, bool systemEdited, Bytes& container) {
+bool m_DLDFile::SaveDldBytes(const Bytes& block, const uint8_t* systemRecord, bool systemEdited,
+                             Bytes& container) {
   Bytes image;
   if (!BuildImage(m_fileKind, block, systemRecord, systemEdited, image)) return false;
   container = PackDld(image);

@@ -15,7 +15,7 @@
 #include "files/PartitionMaps.h"
 
 class m_DLDFile {
-public:
+ public:
   using Bytes = std::vector<uint8_t>;
 
   m_DLDFile();
@@ -103,43 +103,43 @@ public:
   bool SaveDldBlock(const std::string& path, const std::string& workDir, const Bytes& block,
                     const uint8_t* systemRecord, bool systemEdited);
 
-  static const char* const kLoadImageName;     // "Test_DldToBin.bin"
-  static const char* const kLoadBlockName;     // "Test_Decompress.bin"
-  static const char* const kSaveBlockName;     // "Test_tempsave.bin"
-  static const char* const kBuildImageName;    // "Test_Compress.bin"
-  static const char* const kBuildPackedName;   // "Test_BinToDld.dld"
+  static const char* const kLoadImageName;    // "Test_DldToBin.bin"
+  static const char* const kLoadBlockName;    // "Test_Decompress.bin"
+  static const char* const kSaveBlockName;    // "Test_tempsave.bin"
+  static const char* const kBuildImageName;   // "Test_Compress.bin"
+  static const char* const kBuildPackedName;  // "Test_BinToDld.dld"
 
-protected:
+ protected:
   // Called with a valid 508-byte system record found by FindSystemSlot.
   virtual void OnSystemRecordFound(const uint8_t* record) { (void)record; }
 
   bool Fail(DldError e, const std::string& detail, const std::string& reason = {});
   void ClearError();
 
-private:
- // Reads the record of `tag` at `offset`; a data record is decompressed into the image at
- // the place of `partition` (the partition the record belongs to, -1 for the header).
- size_t ReadRecord(const Bytes& file, size_t offset, uint8_t tag, int lengthBytes, int partition,
-                   Bytes& image);
- bool VerifyBank(const Bytes& image, size_t base) const;
- size_t BankBase(int bank) const;
+ private:
+  // Reads the record of `tag` at `offset`; a data record is decompressed into the image at
+  // the place of `partition` (the partition the record belongs to, -1 for the header).
+  size_t ReadRecord(const Bytes& file, size_t offset, uint8_t tag, int lengthBytes, int partition,
+                    Bytes& image);
+  bool VerifyBank(const Bytes& image, size_t base) const;
+  size_t BankBase(int bank) const;
 
- uint8_t m_fileKind = files::kKindData;
- uint8_t m_defaultFlag = 0;
- std::array<uint8_t, dld::kHeaderSize> m_header{};
- std::array<uint8_t, dld::kDescriptorSize> m_descriptor{};
- Bytes m_unpacked;  // the decompressed bytes of one data record
+  uint8_t m_fileKind = files::kKindData;
+  uint8_t m_defaultFlag = 0;
+  std::array<uint8_t, dld::kHeaderSize> m_header{};
+  std::array<uint8_t, dld::kDescriptorSize> m_descriptor{};
+  Bytes m_unpacked;  // the decompressed bytes of one data record
 
- int m_currentBank = 0;
- bool m_slotFound = false;
- size_t m_slotOffset = 0;
- std::array<uint8_t, flash::kSlotSize> m_slot{};
- std::array<uint8_t, flash::kBankHeaderSize> m_bankHeader{};
- std::array<uint8_t, flash::kKeptBlockSize> m_keptBlock{};
- std::array<uint8_t, flash::kOffset0BlockSize> m_offset0Block{};
- Bytes m_systemArea;  // first 0x20000 bytes of the last loaded data image
+  int m_currentBank = 0;
+  bool m_slotFound = false;
+  size_t m_slotOffset = 0;
+  std::array<uint8_t, flash::kSlotSize> m_slot{};
+  std::array<uint8_t, flash::kBankHeaderSize> m_bankHeader{};
+  std::array<uint8_t, flash::kKeptBlockSize> m_keptBlock{};
+  std::array<uint8_t, flash::kOffset0BlockSize> m_offset0Block{};
+  Bytes m_systemArea;  // first 0x20000 bytes of the last loaded data image
 
- DldError m_error = DldError::None;
- std::string m_errorDetail;
- std::string m_errorReason;
+  DldError m_error = DldError::None;
+  std::string m_errorDetail;
+  std::string m_errorReason;
 };

@@ -8,7 +8,7 @@
 namespace rlink {
 
 class ComChannel {
-public:
+ public:
   static constexpr int kMaxTransfer = 2048;
 
   virtual ~ComChannel() = default;
@@ -31,7 +31,7 @@ public:
   // Clears the port-open flag first, then closes the device. Nothing when not open.
   void CloseComPort();
 
-protected:
+ protected:
   void SetPortOpen(bool open) { portOpen_ = open; }
 
   virtual bool HasDevice() const = 0;
@@ -46,7 +46,7 @@ protected:
   virtual bool AbortPendingOutput() = 0;
   virtual void CloseDevice() = 0;
 
-private:
+ private:
   // The two ends of a poll, apart so that a poll that finds too few bytes sets up no buffer.
   void DropQueued(long left);
   int TakeQueued(uint8_t* buffer, int n);

@@ -8,7 +8,7 @@ namespace rlink {
 enum class ProgressPhase { Transfer, Erase, Program };
 
 class TransferObserver {
-public:
+ public:
   virtual ~TransferObserver() = default;
 
   // Port field and port state label ("COM:" red or green) while the port opens.

@@ -83,7 +83,8 @@ bool TransferProtocol::VerifyHeader(const std::vector<uint8_t>& file) {
   return WaitControlFrame() == kVerifySuccess;
 }
 
-bool TransferProtocol::TransferPartitions(const std::vector<uint8_t>& file, int count, const ProgressFn& progress) {
+bool TransferProtocol::TransferPartitions(const std::vector<uint8_t>& file, int count,
+                                          const ProgressFn& progress) {
   size_t pos = kHeaderRecordSize;
   packetCounter_ = 1;
   int failures = 0;
@@ -148,7 +149,8 @@ bool TransferProtocol::WaitConfirmations(int wanted, int count, const ProgressFn
 
 bool TransferProtocol::SendStartUpload() { return !SendControlFrame(kStartUpload); }
 
-TransferProtocol::HeaderResult TransferProtocol::ReceiveHeader(std::FILE* out, uint8_t defaultFlag, uint8_t kind) {
+TransferProtocol::HeaderResult TransferProtocol::ReceiveHeader(std::FILE* out, uint8_t defaultFlag,
+                                                               uint8_t kind) {
   uint8_t h[kHeaderRecordSize];
   bool got = false;
   for (int attempt = 0; attempt < kFailureLimit && channel_.IsPortOpen(); ++attempt) {
@@ -161,7 +163,9 @@ TransferProtocol::HeaderResult TransferProtocol::ReceiveHeader(std::FILE* out, u
   return WriteAt(out, 0, h, sizeof h) ? HeaderResult::Good : HeaderResult::WriteError;
 }
 
-bool TransferProtocol::SendVerifyResult(bool good) { return !SendControlFrame(good ? kVerifySuccess : kVerifyFailed); }
+bool TransferProtocol::SendVerifyResult(bool good) {
+  return !SendControlFrame(good ? kVerifySuccess : kVerifyFailed);
+}
 
 bool TransferProtocol::SendRegionRequest(int kind) {
   const Packet p = BuildRegionRequest(model_, kind);
@@ -179,7 +183,8 @@ bool TransferProtocol::ReceivePartitions(std::FILE* out, int count, const Progre
     long dataPos = 0;
     for (;;) {
       if (failures >= kFailureLimit || !channel_.IsPortOpen()) return false;
-      if (PollFor(d, kDescriptorRecordSize, kDescriptorPollLimit, [](const uint8_t* b) { return b[0] == 0x22; }) &&
+      if (PollFor(d, kDescriptorRecordSize, kDescriptorPollLimit,
+                  [](const uint8_t* b) { return b[0] == 0x22; }) &&
           IsValidDescriptor(d)) {
         const uint32_t s = PatchUploadDescriptor(d);
         if (!WriteAt(out, writePos, d, sizeof d)) return false;

@@ -28,7 +28,7 @@ constexpr int kFailureLimit = 10;
 using ProgressFn = std::function<void(int step, int count)>;
 
 class TransferProtocol {
-public:
+ public:
   TransferProtocol(ComChannel& channel, const LinkPacer& pacer, ReceiverModel model = kBuildModel)
       : channel_(channel), pacer_(pacer), model_(model) {}
 
@@ -61,7 +61,7 @@ public:
   // The system's reason when writing the received file failed; empty otherwise.
   const std::string& FileError() const { return fileError_; }
 
-private:
+ private:
   bool WriteAt(std::FILE* f, long offset, const uint8_t* bytes, size_t n);
   // Polls up to `limit` times for exactly n bytes that `accept` takes.
   template <typename Accept>

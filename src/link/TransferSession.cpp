@@ -17,9 +17,12 @@ namespace rlink {
 std::string ProgressText(ProgressPhase phase, int step, int count) {
   const int n = count > 0 ? step * 100 / count : 0;
   switch (phase) {
-    case ProgressPhase::Transfer: return "Transfering Data:  " + std::to_string(n) + "%";
-    case ProgressPhase::Erase: return "Erase flash...  " + std::to_string(n) + "%";
-    case ProgressPhase::Program: return "Program flash...  " + std::to_string(n) + "%";
+    case ProgressPhase::Transfer:
+      return "Transfering Data:  " + std::to_string(n) + "%";
+    case ProgressPhase::Erase:
+      return "Erase flash...  " + std::to_string(n) + "%";
+    case ProgressPhase::Program:
+      return "Program flash...  " + std::to_string(n) + "%";
   }
   return {};
 }
@@ -135,7 +138,8 @@ bool UploadFromReceiver(LinkSession& s, const std::string& path, uint8_t kind) {
     protocol.SendStartUpload();
     Status(s, kVerifying);
     const uint8_t defaultFlag = kind == kDefaultFileKind ? 1 : 0;
-    const auto header = out ? protocol.ReceiveHeader(out, defaultFlag, kind) : TransferProtocol::HeaderResult::WriteError;
+    const auto header =
+        out ? protocol.ReceiveHeader(out, defaultFlag, kind) : TransferProtocol::HeaderResult::WriteError;
     if (header != TransferProtocol::HeaderResult::Good) {
       if (!protocol.FileError().empty()) FileError(s, temp + ": " + protocol.FileError());
       Status(s, kVerifyFailed);
@@ -147,7 +151,8 @@ bool UploadFromReceiver(LinkSession& s, const std::string& path, uint8_t kind) {
     Status(s, kVerifySuccess);
     protocol.SendVerifyResult(true);
     Status(s, kTransferring);
-    ok = protocol.SendRegionRequest(kind) && protocol.ReceivePartitions(out, kind, Progress(s, ProgressPhase::Transfer));
+    ok = protocol.SendRegionRequest(kind) &&
+         protocol.ReceivePartitions(out, kind, Progress(s, ProgressPhase::Transfer));
     std::string why = protocol.FileError().empty() ? "" : temp + ": " + protocol.FileError();
     Status(s, ok ? kTransferSuccess : kTransferFailed);
     // Buffered bytes that find no room fail only here.

@@ -1,6 +1,5 @@
 // The Favorite page's construction, fills, paging and name edits. The grids' mouse handling and
 // drops are in FavoritePageDrop.cpp.
-#include "ui/RecordText.h"
 #include "ui/FavoritePage.h"
 
 #include <QEvent>
@@ -20,6 +19,7 @@
 #include "ui/FavoriteGridModel.h"
 #include "ui/GridCellDelegate.h"
 #include "ui/HeadFit.h"
+#include "ui/RecordText.h"
 
 namespace {
 const char kListCaption[] = "      Service    List";
@@ -35,8 +35,7 @@ QString NextPageCaption(int page) {
 }
 }  // namespace
 
-FavoritePage::FavoritePage(PageHost& form)
-    : PageBase(form, PageTab::Favorite) {
+FavoritePage::FavoritePage(PageHost& form) : PageBase(form, PageTab::Favorite) {
   setObjectName("P_Fav");
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
@@ -141,9 +140,7 @@ PageGridView* FavoritePage::MakeGrid(const char* name, const QString& listCaptio
   return grid;
 }
 
-
 bool FavoritePage::LanguageMode() const { return m_form.LanguageServiceMode(); }
-
 
 void FavoritePage::SyncViewState() {
   m_db.SetViewServiceType(m_form.ServiceType());
@@ -169,8 +166,8 @@ int FavoritePage::GroupOfTag(int tag) const {
 
 QString FavoritePage::LanguageGroupName(int group) {
   static const char* const kNames[kLanguageGroupCount] = {
-      "English", "French", "Turkish", "Russian", "Arabic", "Persian", "Hungarian", "Indonesia", "Greek",
-      "Albania", "Polish", "Ukraine", "German",  "Italian", "Spanish", "Czech",    "Portuguese"};
+      "English", "French", "Turkish", "Russian", "Arabic",  "Persian", "Hungarian", "Indonesia", "Greek",
+      "Albania", "Polish", "Ukraine", "German",  "Italian", "Spanish", "Czech",     "Portuguese"};
   return group >= 0 && group < kLanguageGroupCount ? QString::fromLatin1(kNames[group]) : QString();
 }
 

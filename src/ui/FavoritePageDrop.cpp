@@ -206,7 +206,8 @@ void FavoritePage::PM_FavDelClick(PageGridView* grid) {
   FavoriteGridModel* model = ModelOf(grid);
   for (int s : model->Services())
     if (m_db.IsServiceMarked(s)) chosen.push_back(s);
-  if (chosen.empty() && model->ServiceAtRow(grid->Row()) >= 0) chosen.push_back(model->ServiceAtRow(grid->Row()));
+  if (chosen.empty() && model->ServiceAtRow(grid->Row()) >= 0)
+    chosen.push_back(model->ServiceAtRow(grid->Row()));
   if (chosen.empty()) return;
   for (int s : chosen) {
     if (m_db.IsServiceInFavorite(s, bit)) m_db.ToggleServiceFavorite(s, bit);

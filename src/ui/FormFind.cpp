@@ -1,4 +1,3 @@
-#include "ui/RecordText.h"
 #include "ui/FormFind.h"
 
 #include <QAbstractTableModel>
@@ -12,6 +11,7 @@
 
 #include "db/M_database.h"
 #include "ui/HeadFit.h"
+#include "ui/RecordText.h"
 
 // The result grid: row i shows the i-th found service's slot number plus one and its name.
 class FindResultModel : public QAbstractTableModel {

@@ -1,4 +1,3 @@
-#include "ui/RecordText.h"
 #include "ui/FormMove.h"
 
 #include <QGridLayout>
@@ -10,6 +9,7 @@
 #include "app/UserDialogs.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageHost.h"
+#include "ui/RecordText.h"
 
 FormMove::FormMove(PageHost& form, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),

@@ -8,8 +8,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "app/UserDialogs.h"
 #include "app/DocumentState.h"
+#include "app/UserDialogs.h"
 #include "db/M_database.h"
 #include "ui/FavoritePage.h"
 #include "ui/ProviderPage.h"

@@ -38,4 +38,6 @@ constexpr PageCode PageCodeOf(PageTab tab, bool languageMode) {
 }
 
 // The Favorite page serves both favorite and language groups.
-constexpr bool IsFavoritePage(PageCode code) { return code == PageCode::Favorite || code == PageCode::Language; }
+constexpr bool IsFavoritePage(PageCode code) {
+  return code == PageCode::Favorite || code == PageCode::Language;
+}

@@ -1,4 +1,3 @@
-#include "ui/RecordText.h"
 #include "ui/ProviderPage.h"
 
 #include <QHBoxLayout>
@@ -12,6 +11,7 @@
 #include "db/M_database.h"
 #include "ui/NameEntry.h"
 #include "ui/ProviderPageLists.h"
+#include "ui/RecordText.h"
 
 namespace {
 struct PageNames {
@@ -69,8 +69,8 @@ ProviderPage::ProviderPage(PageHost& form, Kind kind)
   QWidget* left = Panel(this, n.listPanel);
   left->setFixedWidth(n.listWidth);
   m_list = new ColumnListView(n.list, 1, n.itemHeight, left);
-  m_list->setModel(new SlotListModel(
-      [this](int, int slot) { return FromRecord(NameOf(slot)); }, n.itemHeight, m_list));
+  m_list->setModel(
+      new SlotListModel([this](int, int slot) { return FromRecord(NameOf(slot)); }, n.itemHeight, m_list));
   left->layout()->addWidget(m_list);
   body->addWidget(left);
   QWidget* right = Panel(this, n.servicePanel);
@@ -87,7 +87,6 @@ ProviderPage::ProviderPage(PageHost& form, Kind kind)
   connect(m_list, &ColumnListView::itemClicked, this, &ProviderPage::ListClick);
   connect(m_services, &ColumnListView::itemClicked, this, &ProviderPage::ServiceClick);
 }
-
 
 void ProviderPage::SyncViewState() {
   m_db.SetViewServiceType(m_form.ServiceType());

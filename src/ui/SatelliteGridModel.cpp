@@ -13,8 +13,7 @@ const int kWidths[] = {50, 70, 200, 100, 60, 60, 60, 70, 70};
 QString Q(const std::string& text) { return FromRecord(text); }
 }  // namespace
 
-SatelliteGridModel::SatelliteGridModel(m_DataBase& db, QObject* parent)
-    : PageGridModel(parent), m_db(db) {}
+SatelliteGridModel::SatelliteGridModel(m_DataBase& db, QObject* parent) : PageGridModel(parent), m_db(db) {}
 
 void SatelliteGridModel::Fill() {
   beginResetModel();

@@ -1,6 +1,5 @@
 // Construction of the Satellite page and its page operations: refresh, grid fill, row refresh,
 // the tool bar and auto scan bar of the selected satellite and its service list.
-#include "ui/RecordText.h"
 #include "ui/SatellitePage.h"
 
 #include <QAction>
@@ -12,10 +11,11 @@
 #include <QVBoxLayout>
 
 #include "db/M_database.h"
+#include "ui/GridCellDelegate.h"
 #include "ui/HeadFit.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
-#include "ui/GridCellDelegate.h"
+#include "ui/RecordText.h"
 #include "ui/SatelliteGridModel.h"
 
 using pagebars::ShowText;
@@ -38,8 +38,7 @@ QString LnbTypeButtonCaption(int type, int userFrequency) {
   return type >= 0 && type < 9 ? kLnbButton[type] : QString();
 }
 
-SatellitePage::SatellitePage(PageHost& form)
-    : PageBase(form, PageTab::Satellite) {
+SatellitePage::SatellitePage(PageHost& form) : PageBase(form, PageTab::Satellite) {
   setObjectName("P_SatellitePage");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -82,12 +81,10 @@ SatellitePage::SatellitePage(PageHost& form)
 // The window's database is gone by the time its child widgets are destroyed.
 SatellitePage::~SatellitePage() = default;
 
-
 int SatellitePage::Selected() const {
   const int s = m_db.GetSelectedSatellite();
   return s >= 0 && s < dblayout::kSatelliteCount ? s : -1;
 }
-
 
 int SatellitePage::GridRow() const { return m_grid->Row(); }
 

@@ -5,8 +5,8 @@
 #include <map>
 
 #include "ui/PageBase.h"
-#include "ui/PageTabs.h"
 #include "ui/PageGridView.h"
+#include "ui/PageTabs.h"
 
 class m_DataBase;
 class GridCellDelegate;

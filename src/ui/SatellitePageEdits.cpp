@@ -11,15 +11,15 @@
 #include <QToolButton>
 #include <utility>
 
-#include "ui/RecordText.h"
 #include "app/UserDialogs.h"
 #include "db/M_database.h"
-#include "db/TransponderLimits.h"
 #include "db/NumberText.h"
-#include "ui/NameEntry.h"
+#include "db/TransponderLimits.h"
 #include "ui/LongitudeEntry.h"
+#include "ui/NameEntry.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
+#include "ui/RecordText.h"
 #include "ui/SatelliteGridModel.h"
 #include "ui/SatellitePage.h"
 
@@ -112,9 +112,9 @@ void SatellitePage::BuildToolBar(QWidget* parent) {
   }
   EndBar(bar);
   const std::pair<QWidget*, const char*> labels[] = {
-      {m_E_AntName, "Name"}, {m_E_SatLong, "Long."}, {m_SB_AntType, "LNB"}, {m_CB_AntFreq, "MHz"},
-      {m_SB_22K, "22K"},     {m_SB_12V, "12V"},      {m_SB_Power, "Power"}, {m_SB_DiSEqC, "DiSEqC"},
-      {m_SB_Motor, "Motor"}};
+      {m_E_AntName, "Name"}, {m_E_SatLong, "Long."},  {m_SB_AntType, "LNB"},
+      {m_CB_AntFreq, "MHz"}, {m_SB_22K, "22K"},       {m_SB_12V, "12V"},
+      {m_SB_Power, "Power"}, {m_SB_DiSEqC, "DiSEqC"}, {m_SB_Motor, "Motor"}};
   for (const auto& [field, text] : labels) LabelField(field, text);
 }
 
@@ -258,7 +258,8 @@ void SatellitePage::AutoScanEditKeyUp(QLineEdit* edit) {
                                        : m_db.GetAutoScanTpSymbolRateText(s, m_autoScan);
   if (!IsValidNumber(edit->text(), 0, frequency ? tplimits::kMaxFrequencyMhz : tplimits::kMaxSymbolRate)) {
     m_form.RefuseEntry(edit);
-    ShowMessage(m_form.Dialogs(), frequency ? kMsgInvalidFrequency : kMsgInvalidSymbolRate, notice::kValidationError);
+    ShowMessage(m_form.Dialogs(), frequency ? kMsgInvalidFrequency : kMsgInvalidSymbolRate,
+                notice::kValidationError);
     edit->setText(FromRecord(frequency ? m_db.GetAutoScanTpFrequencyText(s, m_autoScan)
                                        : m_db.GetAutoScanTpSymbolRateText(s, m_autoScan)));
     edit->setFocus();

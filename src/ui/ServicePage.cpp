@@ -1,6 +1,5 @@
 // The Service page's refresh, grid fill, edit bar display, row refresh, leave check and the
 // reactions to the window's list switches.
-#include "ui/RecordText.h"
 #include "ui/ServicePage.h"
 
 #include <QAction>
@@ -14,11 +13,12 @@
 #include <QToolButton>
 
 #include "app/MessageCatalogue.h"
-#include "ui/WindowActions.h"
 #include "db/M_database.h"
 #include "ui/DropDownCombo.h"
 #include "ui/HeadFit.h"
+#include "ui/RecordText.h"
 #include "ui/ServiceGridModel.h"
+#include "ui/WindowActions.h"
 
 namespace {
 void ShowText(QLineEdit* edit, const QString& text) {
@@ -35,11 +35,9 @@ void ShowSingleItem(QComboBox* combo, const QString& text) {
 }
 }  // namespace
 
-
 bool ServicePage::OnHdPage() const { return TabAt(m_form.PageControl()->currentIndex()) == PageTab::Hd; }
 
 bool ServicePage::Satellite() const { return m_db.GetViewDelivery() != DELIVERY_TERRESTRIAL; }
-
 
 void ServicePage::SyncViewState() {
   m_db.SetViewServiceType(m_form.ServiceType());
@@ -89,8 +87,7 @@ void ServicePage::FillServiceGrid() {
     QStringList items;
     items.reserve(m_db.GetServiceViewCount());
     for (int i = 1; i <= m_db.GetServiceViewCount(); ++i)
-      items << QString("%1:  %2").arg(i).arg(
-          FromRecord(m_db.GetServiceName(m_db.GetServiceViewEntry(i))));
+      items << QString("%1:  %2").arg(i).arg(FromRecord(m_db.GetServiceName(m_db.GetServiceViewEntry(i))));
     m_LB_Hd->addItems(items);
   }
   m_model->Fill(m_favEdit ? ServiceGridModel::Favorite : ServiceGridModel::Program);
@@ -185,8 +182,9 @@ void ServicePage::ShowCurrentService() {
     ShowSingleItem(m_CB_SerTp, label);
   } else {
     m_CB_TerTpBW->setCurrentIndex(t >= 0 ? m_db.GetTerTransponderBandwidth(t) : -1);
-    ShowText(m_E_TerTpFre_Sev,
-             m_db.IsTerTransponderUsed(t) ? std::to_string(m_db.GetTerTransponderFrequency(t)) : std::string());
+    ShowText(m_E_TerTpFre_Sev, m_db.IsTerTransponderUsed(t)
+                                   ? std::to_string(m_db.GetTerTransponderFrequency(t))
+                                   : std::string());
     ShowText(m_E_TerTpChNo_Sev, t >= 0 ? QString::number(m_db.GetTerTransponderChannel(t)) : QString());
     ShowSingleItem(m_CB_TerTpDetail, label);
   }

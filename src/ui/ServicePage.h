@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ui/PageBase.h"
-#include "ui/PageTabs.h"
 #include "ui/PageGridView.h"
+#include "ui/PageTabs.h"
 
 class DropDownCombo;
 class FormFind;
@@ -138,7 +138,6 @@ class ServicePage : public PageBase, private PageGridHandler {
   void ApplyLayout();
   void SetTransponderDetailsEnabled(bool on);
   QString StoredTransponderText(QLineEdit* edit) const;
-
 
   bool m_favEdit = false;
   int m_currentRow = 1;   // the current service's row, also the paste target

@@ -11,18 +11,18 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/UserDialogs.h"
 #include "app/DocumentState.h"
-#include "ui/WindowActions.h"
+#include "app/UserDialogs.h"
 #include "db/M_database.h"
 #include "ui/DropDownCombo.h"
 #include "ui/FormFind.h"
 #include "ui/FormMove.h"
-#include "ui/NumericEntry.h"
 #include "ui/GridCellDelegate.h"
+#include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
 #include "ui/ServiceGridModel.h"
 #include "ui/ServicePage.h"
+#include "ui/WindowActions.h"
 
 namespace {
 QWidget* NewBar(QWidget* parent, const char* name) {
@@ -39,8 +39,7 @@ void AddToBar(QWidget* bar, QWidget* w) { static_cast<QHBoxLayout*>(bar->layout(
 void EndBar(QWidget* bar) { static_cast<QHBoxLayout*>(bar->layout())->addStretch(1); }
 }  // namespace
 
-ServicePage::ServicePage(PageHost& form)
-    : PageBase(form, PageTab::Service) {
+ServicePage::ServicePage(PageHost& form) : PageBase(form, PageTab::Service) {
   setObjectName("P_Service");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -50,8 +49,9 @@ ServicePage::ServicePage(PageHost& form)
 
   m_model = new ServiceGridModel(m_db, this);
   m_grid = new PageGridView(*this, "XSG_Service", this);
-  m_delegate = new GridCellDelegate([this](int row) { return m_db.IsServiceMarked(m_model->ServiceAtRow(row)); },
-                                    [this] { return m_form.Document().cutPending; }, this);
+  m_delegate =
+      new GridCellDelegate([this](int row) { return m_db.IsServiceMarked(m_model->ServiceAtRow(row)); },
+                           [this] { return m_form.Document().cutPending; }, this);
   m_grid->setModel(m_model);
   m_grid->setItemDelegate(m_delegate);
   layout->addWidget(m_TB_Service2);
@@ -200,12 +200,15 @@ void ServicePage::BuildEditBar(QWidget* parent) {
   m_P_TerTp_sev->hide();
 
   const std::pair<QWidget*, const char*> labels[] = {
-      {m_E_SerName, "Name"},       {m_E_Pmt, "PMT"},           {m_E_Vid, "Video"},
-      {m_E_Aud, "Audio"},          {m_E_PCR, "PCR"},           {m_E_SID, "SID"},
-      {m_CB_SerPro, "Provider"},   {m_CB_TerTpDetail, "TP"},   {m_CB_TerTpBW, "BW"},
-      {m_E_TerTpFre_Sev, "Freq kHz"}, {m_E_TerTpChNo_Sev, "Ch"}, {m_CB_SerTp, "TP"},
-      {m_CB_SerTpFEC, "FEC"},      {m_E_SerTpFre, "Freq MHz"}, {m_CB_SerTpPol, "Pol"},
-      {m_E_SerTpSys, "Sym kS/s"},  {m_CB_SerTpMod, "Mod"}};
+      {m_E_SerName, "Name"},     {m_E_Pmt, "PMT"},
+      {m_E_Vid, "Video"},        {m_E_Aud, "Audio"},
+      {m_E_PCR, "PCR"},          {m_E_SID, "SID"},
+      {m_CB_SerPro, "Provider"}, {m_CB_TerTpDetail, "TP"},
+      {m_CB_TerTpBW, "BW"},      {m_E_TerTpFre_Sev, "Freq kHz"},
+      {m_E_TerTpChNo_Sev, "Ch"}, {m_CB_SerTp, "TP"},
+      {m_CB_SerTpFEC, "FEC"},    {m_E_SerTpFre, "Freq MHz"},
+      {m_CB_SerTpPol, "Pol"},    {m_E_SerTpSys, "Sym kS/s"},
+      {m_CB_SerTpMod, "Mod"}};
   for (const auto& [field, text] : labels) pagebars::LabelField(field, text);
 }
 

@@ -10,12 +10,12 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "ui/RecordText.h"
 #include "app/UserDialogs.h"
 #include "db/M_database.h"
 #include "db/TransponderLimits.h"
 #include "ui/DropDownCombo.h"
 #include "ui/NumericEntry.h"
+#include "ui/RecordText.h"
 #include "ui/ServicePage.h"
 
 namespace {
@@ -180,8 +180,7 @@ void ServicePage::TransponderDropDown() {
   chooser->clear();
   QStringList labels;
   for (int i = 1; i <= m_db.GetTransponderViewCount(); ++i)
-    labels << FromRecord(
-        m_db.GetTransponderLabel(m_db.GetTransponderViewEntry(i), m_db.GetViewDelivery()));
+    labels << FromRecord(m_db.GetTransponderLabel(m_db.GetTransponderViewEntry(i), m_db.GetViewDelivery()));
   chooser->addItems(labels);
   chooser->setCurrentIndex(0);
 }

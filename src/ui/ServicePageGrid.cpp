@@ -4,10 +4,10 @@
 #include <QHeaderView>
 #include <QToolButton>
 
-#include "ui/RecordText.h"
-#include "app/UserDialogs.h"
 #include "app/DocumentState.h"
+#include "app/UserDialogs.h"
 #include "db/M_database.h"
+#include "ui/RecordText.h"
 #include "ui/ServiceGridModel.h"
 #include "ui/ServicePage.h"
 

@@ -4,15 +4,15 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "ui/RecordText.h"
-#include "app/UserDialogs.h"
 #include "app/DocumentState.h"
-#include "ui/WindowActions.h"
+#include "app/UserDialogs.h"
 #include "db/M_database.h"
 #include "ui/FormFind.h"
 #include "ui/FormMove.h"
+#include "ui/RecordText.h"
 #include "ui/ServiceGridModel.h"
 #include "ui/ServicePage.h"
+#include "ui/WindowActions.h"
 
 void ServicePage::ConnectWindowCommands() {
   const WindowActions& actions = m_form.Actions();

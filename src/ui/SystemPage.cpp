@@ -1,5 +1,4 @@
 // Showing the system settings and the handlers of the System page.
-#include "ui/RecordText.h"
 #include "ui/SystemPage.h"
 
 #include <QApplication>
@@ -14,25 +13,24 @@
 #include <QTimeEdit>
 #include <algorithm>
 
-#include "app/UserDialogs.h"
 #include "app/DocumentState.h"
+#include "app/UserDialogs.h"
 #include "db/M_database.h"
+#include "ui/RecordText.h"
 
 namespace {
 
 constexpr int kPasswordLength = 4;
 // The order of the language lists: English first, then Deutsch, Greek, French, ...
-constexpr int kLanguageOrder[SystemPage::kLanguageCount] = {0,  12, 8,  1,  2,  3,  4,  5,  6,  7,
-                                                            9,  10, 11, 13, 14, 15, 16, 17, 18, 19};
+constexpr int kLanguageOrder[SystemPage::kLanguageCount] = {0, 12, 8,  1,  2,  3,  4,  5,  6,  7,
+                                                            9, 10, 11, 13, 14, 15, 16, 17, 18, 19};
 const QColor kReadOnlyGrey(0xB7, 0xB7, 0xB9);  // colour value 12171191
 constexpr int kEnable = 0;                     // item 0 of "Enable" / "Disable"
 constexpr int kOn = 1;                         // item 1 of "OFF" / "ON"
 constexpr int kGmtItem = 24;
 
 // One minute later, held at 23:59 (an allowed time cannot run past midnight).
-QTime MinuteLater(const QTime& t) {
-  return t.hour() == 23 && t.minute() == 59 ? t : t.addSecs(60);
-}
+QTime MinuteLater(const QTime& t) { return t.hour() == 23 && t.minute() == 59 ? t : t.addSecs(60); }
 
 QTime Now() {
   const QTime t = QTime::currentTime();
@@ -46,14 +44,13 @@ void SelectQuietly(QComboBox* combo, int item) {
 
 }  // namespace
 
-
 void SystemPage::Modified() {
   m_form.Document().settingsModified = true;
   // Typing into a time or date edit is one step until the focus leaves it.
   QWidget* focus = QApplication::focusWidget();
-  m_form.RecordChange("System Setting", qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QLineEdit*>(focus)
-                                             ? focus
-                                             : nullptr);
+  m_form.RecordChange(
+      "System Setting",
+      qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QLineEdit*>(focus) ? focus : nullptr);
 }
 
 int SystemPage::LanguageCode(int item) const {
@@ -177,8 +174,8 @@ QDateTime SystemPage::StoredClock() const {
   const int month = std::clamp(m_db.GetClockMonth(), 1, 12);
   const int year = m_db.GetClockYear();
   const int day = std::clamp(m_db.GetClockDay(), 1, QDate(year, month, 1).daysInMonth());
-  return QDateTime(QDate(year, month, day), QTime(std::min(m_db.GetClockHour(), 23), std::min(m_db.GetClockMinute(), 59)),
-                   Qt::UTC);
+  return QDateTime(QDate(year, month, day),
+                   QTime(std::min(m_db.GetClockHour(), 23), std::min(m_db.GetClockMinute(), 59)), Qt::UTC);
 }
 
 void SystemPage::ShowShiftedDateTime() {
@@ -194,8 +191,8 @@ void SystemPage::ShowShiftedDateTime() {
 void SystemPage::CurrentDateTimeChange() {
   if (!Loaded()) return;
   Modified();
-  const QDateTime shown(m_CurrentDate->date(), QTime(m_CurrentTime->time().hour(), m_CurrentTime->time().minute()),
-                        Qt::UTC);
+  const QDateTime shown(m_CurrentDate->date(),
+                        QTime(m_CurrentTime->time().hour(), m_CurrentTime->time().minute()), Qt::UTC);
   const QDateTime stored = ShiftClock(shown, -ShownClockShift());
   m_db.SetClockYear(stored.date().year());
   m_db.SetClockMonth(stored.date().month());
@@ -241,10 +238,14 @@ void SystemPage::LanguageSelect(QComboBox* combo, int item) {
   const int code = LanguageCode(item);
   if (code < 0) return;
   Modified();
-  if (combo == m_CB_AudLang) m_db.SetAudioLanguage(code);
-  else if (combo == m_CB_EpgLang) m_db.SetEpgLanguage(code);
-  else if (combo == m_CB_TelLang) m_db.SetTeletextLanguage(code);
-  else if (combo == m_CB_SubLang) m_db.SetSubtitleLanguage(code);
+  if (combo == m_CB_AudLang)
+    m_db.SetAudioLanguage(code);
+  else if (combo == m_CB_EpgLang)
+    m_db.SetEpgLanguage(code);
+  else if (combo == m_CB_TelLang)
+    m_db.SetTeletextLanguage(code);
+  else if (combo == m_CB_SubLang)
+    m_db.SetSubtitleLanguage(code);
 }
 
 void SystemPage::TvOutputSelect(QComboBox* combo, int item) {
@@ -372,7 +373,8 @@ void SystemPage::E_PassKeyUp() {
 // The password is stored once the confirmation holds four digits that equal the new password;
 // a confirmation that differs stores nothing and is refused when the box is left.
 void SystemPage::E_ConPassChange(const QString& text) {
-  if (!Loaded() || m_E_ConPass->isReadOnly() || text.size() != kPasswordLength || text != m_E_Pass->text()) return;
+  if (!Loaded() || m_E_ConPass->isReadOnly() || text.size() != kPasswordLength || text != m_E_Pass->text())
+    return;
   Modified();
   m_db.SetPin(ToRecord(text));
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <QDateTime>
 #include <vector>
+
 #include "ui/PageBase.h"
 
 class m_DataBase;
@@ -76,7 +77,7 @@ class SystemPage : public PageBase {
   QComboBox* AddCombo(QGroupBox* panel, const char* name, const QString& caption, const QStringList& items);
   QTimeEdit* AddTime(QGroupBox* panel, const char* name, const QString& caption);
   QComboBox* AddSimple(QGroupBox* panel, const char* name, const QString& caption, const QStringList& items,
-                 int (M_system::*get)() const, bool (M_system::*set)(int), int offset = 0);
+                       int (M_system::*get)() const, bool (M_system::*set)(int), int offset = 0);
   void SimpleSelect(const SimpleCombo& c, int item);
   void ShowLanguage(QComboBox* combo, int code);
   void ConfirmBoxReadOnly();
@@ -88,8 +89,8 @@ class SystemPage : public PageBase {
   std::vector<int> m_languageCodes;  // the language list as shown
   std::vector<SimpleCombo> m_simple;
   QScrollArea* m_S_SysMain = nullptr;
-  QComboBox *m_CB_MenuLang = nullptr, *m_CB_AudLang = nullptr, *m_CB_EpgLang = nullptr, *m_CB_TelLang = nullptr,
-            *m_CB_SubLang = nullptr;
+  QComboBox *m_CB_MenuLang = nullptr, *m_CB_AudLang = nullptr, *m_CB_EpgLang = nullptr,
+            *m_CB_TelLang = nullptr, *m_CB_SubLang = nullptr;
   QComboBox *m_CB_Panel = nullptr, *m_CB_BanDis = nullptr, *m_CB_SerSwi = nullptr;
   QComboBox *m_CB_TVSca = nullptr, *m_CB_YPbProutput = nullptr, *m_CB_TVSta = nullptr;
   QComboBox *m_CB_AllTime = nullptr, *m_CB_PowOn = nullptr, *m_CB_PowOff = nullptr;

@@ -32,7 +32,10 @@ QStringList GmtOffsets() {
       continue;
     }
     const int a = std::abs(minutes);
-    items << QString("GMT%1%2:%3").arg(minutes < 0 ? '-' : '+').arg(a / 60, 2, 10, QChar('0')).arg(a % 60, 2, 10, QChar('0'));
+    items << QString("GMT%1%2:%3")
+                 .arg(minutes < 0 ? '-' : '+')
+                 .arg(a / 60, 2, 10, QChar('0'))
+                 .arg(a % 60, 2, 10, QChar('0'));
   }
   return items;
 }
@@ -43,8 +46,7 @@ const QStringList kOffOn = {"OFF", "ON"};
 
 }  // namespace
 
-SystemPage::SystemPage(PageHost& form)
-    : PageBase(form, PageTab::System) {
+SystemPage::SystemPage(PageHost& form) : PageBase(form, PageTab::System) {
   setObjectName("P_System");
   BuildPage();
 }
@@ -71,7 +73,8 @@ QWidget* SystemPage::AddRow(QGroupBox* panel, const char* name, const QString& c
   return control;
 }
 
-QComboBox* SystemPage::AddCombo(QGroupBox* panel, const char* name, const QString& caption, const QStringList& items) {
+QComboBox* SystemPage::AddCombo(QGroupBox* panel, const char* name, const QString& caption,
+                                const QStringList& items) {
   auto* combo = new QComboBox(panel);
   combo->addItems(items);
   combo->setMaxVisibleItems(20);
@@ -86,8 +89,9 @@ QTimeEdit* SystemPage::AddTime(QGroupBox* panel, const char* name, const QString
   return edit;
 }
 
-QComboBox* SystemPage::AddSimple(QGroupBox* panel, const char* name, const QString& caption, const QStringList& items,
-                           int (M_system::*get)() const, bool (M_system::*set)(int), int offset) {
+QComboBox* SystemPage::AddSimple(QGroupBox* panel, const char* name, const QString& caption,
+                                 const QStringList& items, int (M_system::*get)() const,
+                                 bool (M_system::*set)(int), int offset) {
   QComboBox* combo = AddCombo(panel, name, caption, items);
   m_simple.push_back({combo, get, set, offset});
   const SimpleCombo c = m_simple.back();
@@ -124,14 +128,17 @@ void SystemPage::BuildPage() {
     connect(c, &QComboBox::activated, this, [this, c](int item) { LanguageSelect(c, item); });
 
   QGroupBox* parental = NewPanel("P_SysParental", "Parental Control");
-  AddSimple(parental, "CB_RecLock", "Receiver Lock :", kOffOn, &M_system::GetParentalLock, &M_system::SetParentalLock);
+  AddSimple(parental, "CB_RecLock", "Receiver Lock :", kOffOn, &M_system::GetParentalLock,
+            &M_system::SetParentalLock);
   AddSimple(parental, "CB_CenCla", "Censorshlp Class :", {"View All", "6", "12", "16", "18", "Lock All"},
             &M_system::GetCensorClass, &M_system::SetCensorClass);
   m_CB_AllTime = AddCombo(parental, "CB_AllTime", "Allow Time Control :", kEnableDisable);
   m_AllowStartTime = AddTime(parental, "AllowStartTime", "Allow Start Time :");
   m_AllowEndTime = AddTime(parental, "AllowEndTime", "Allow End Time :");
-  m_E_Pass = static_cast<QLineEdit*>(AddRow(parental, "E_Pass", "Change Password :", new QLineEdit(parental)));
-  m_E_ConPass = static_cast<QLineEdit*>(AddRow(parental, "E_ConPass", "Confirm Password :", new QLineEdit(parental)));
+  m_E_Pass =
+      static_cast<QLineEdit*>(AddRow(parental, "E_Pass", "Change Password :", new QLineEdit(parental)));
+  m_E_ConPass =
+      static_cast<QLineEdit*>(AddRow(parental, "E_ConPass", "Confirm Password :", new QLineEdit(parental)));
   for (QLineEdit* e : {m_E_Pass, m_E_ConPass}) {
     e->setEchoMode(QLineEdit::Password);
     e->setMaxLength(4);
@@ -145,11 +152,11 @@ void SystemPage::BuildPage() {
   QGroupBox* av = NewPanel("P_SysAV", "A / V Control");
   m_CB_TVSca = AddCombo(av, "CB_TVSca", "TV-SCART :", {"RGB", "CVBS"});
   AddSimple(av, "CB_VCRSca", "VCR-SCART :", {"CVBS"}, &M_system::GetVcrScart, &M_system::SetVcrScart, 1);
-  AddSimple(av, "CB_ScrRad", "Screen Ratio :",
-            {"AUTO", "16 : 9 Full", " 4 : 3 Full", "16 : 9 Letter Box", "4 : 3 Letter Box"},
+  AddSimple(av, "CB_ScrRad",
+            "Screen Ratio :", {"AUTO", "16 : 9 Full", " 4 : 3 Full", "16 : 9 Letter Box", "4 : 3 Letter Box"},
             &M_system::GetScreenRatio, &M_system::SetScreenRatio);
-  m_CB_TVSta = AddCombo(av, "CB_TVSta", "TV Standard :",
-                        {"AUTO", "PAL", "720P_50Hz", "720P_60Hz", "1080l_50Hz", "1080l_60Hz"});
+  m_CB_TVSta = AddCombo(
+      av, "CB_TVSta", "TV Standard :", {"AUTO", "PAL", "720P_50Hz", "720P_60Hz", "1080l_50Hz", "1080l_60Hz"});
   AddSimple(av, "CB_VidBri", "Video Brightness :", Levels(1, 8), &M_system::GetVideoBrightness,
             &M_system::SetVideoBrightness, 1);
   AddSimple(av, "CB_VidCon", "Video Contrast :", Levels(1, 8), &M_system::GetVideoContrast,
@@ -183,7 +190,9 @@ void SystemPage::BuildPage() {
   connect(m_PowerOnTime, &QTimeEdit::timeChanged, this, &SystemPage::PowerOnTimeChange);
   connect(m_PowerOffTime, &QTimeEdit::timeChanged, this, &SystemPage::PowerOffTimeChange);
   for (QComboBox* c : {m_CB_DaylightTime, m_CB_GmtOff})
-    connect(c, &QComboBox::activated, this, [this] { if (Loaded()) ShowShiftedDateTime(); });
+    connect(c, &QComboBox::activated, this, [this] {
+      if (Loaded()) ShowShiftedDateTime();
+    });
   connect(m_CB_AutUpdate, &QComboBox::activated, this, &SystemPage::CB_AutUpdateSelect);
   connect(m_CurrentDate, &QDateEdit::dateChanged, this, &SystemPage::CurrentDateTimeChange);
   connect(m_CurrentTime, &QTimeEdit::timeChanged, this, &SystemPage::CurrentDateTimeChange);
@@ -191,7 +200,8 @@ void SystemPage::BuildPage() {
   QGroupBox* uhf = NewPanel("P_SysUHF", "UHF Setting");
   QStringList channels;
   for (int ch = 21; ch <= 69; ++ch) channels << QString("CH %1").arg(ch);
-  AddSimple(uhf, "CB_UHFCha", "UHF Channel :", channels, &M_system::GetUhfChannel, &M_system::SetUhfChannel, 21);
+  AddSimple(uhf, "CB_UHFCha", "UHF Channel :", channels, &M_system::GetUhfChannel, &M_system::SetUhfChannel,
+            21);
   AddSimple(uhf, "CB_UHFMode", "UHF Mode :", {"D/K 6.5 MHz", "B/G 5.5 MHz", "I 6.0 MHz", "M 4.5 MHz"},
             &M_system::GetUhfMode, &M_system::SetUhfMode);
   AddSimple(uhf, "CB_UHFOff", "UHF Frequency Offset :", {"-4", "-3", "-2", "-1", "0", "1", "2", "3", "4"},
@@ -201,18 +211,20 @@ void SystemPage::BuildPage() {
   QGroupBox* switches = NewPanel("P_SysSwitch", QString());
   AddSimple(switches, "CB_Easy", "Easy Install Switch:", kDisableEnable, &M_system::GetSimpleMode,
             &M_system::SetSimpleMode);
-  AddSimple(switches, "CB_CAInfo", "Card Info Switch :", kDisableEnable, &M_system::GetCaInfo, &M_system::SetCaInfo);
+  AddSimple(switches, "CB_CAInfo", "Card Info Switch :", kDisableEnable, &M_system::GetCaInfo,
+            &M_system::SetCaInfo);
 
   QGroupBox* misc = NewPanel("P_SysMisc", "Miscellaneous Setting");
-  m_CB_Panel = AddSimple(misc, "CB_Panel", "Panel Show Mode :", {"Channel No", "Time"}, &M_system::GetPanelDisplay,
-            &M_system::SetPanelDisplay);
+  m_CB_Panel = AddSimple(misc, "CB_Panel", "Panel Show Mode :", {"Channel No", "Time"},
+                         &M_system::GetPanelDisplay, &M_system::SetPanelDisplay);
   QStringList seconds;
   for (int s = 1; s <= 20; ++s) seconds << QString("%1 sec").arg(s);
-  m_CB_BanDis = AddSimple(misc, "CB_BanDis", "Banner Display Teme :", seconds, &M_system::GetBannerTime, &M_system::SetBannerTime, 1);
+  m_CB_BanDis = AddSimple(misc, "CB_BanDis", "Banner Display Teme :", seconds, &M_system::GetBannerTime,
+                          &M_system::SetBannerTime, 1);
   AddSimple(misc, "CB_OSDTra", "OSD Transparency :", {"0", "25%", "50%", "75%", "100%"},
             &M_system::GetOsdTransparency, &M_system::SetOsdTransparency);
   m_CB_SerSwi = AddSimple(misc, "CB_SerSwi", "Service Switch Mode :", {"Blank", "Fade In / Out", "Unbank"},
-            &M_system::GetServiceSwitch, &M_system::SetServiceSwitch);
+                          &M_system::GetServiceSwitch, &M_system::SetServiceSwitch);
   AddSimple(misc, "CB_LedBrigh", "Led Brightness", Levels(0, 4), &M_system::GetLedBrightness,
             &M_system::SetLedBrightness);
   AddSimple(misc, "CB_RemotMod", "Remote Mode", {"RC 1", "RC 2", "RC 1&2"}, &M_system::GetRemoteMode,

@@ -1,6 +1,5 @@
 // Construction of the Transponder page and its page operations: refresh, grid fill, the edit
 // bar of the selected transponder, its service list and the row refresh.
-#include "ui/RecordText.h"
 #include "ui/TransponderPage.h"
 
 #include <QAction>
@@ -13,10 +12,11 @@
 #include <utility>
 
 #include "db/M_database.h"
+#include "ui/GridCellDelegate.h"
 #include "ui/HeadFit.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
-#include "ui/GridCellDelegate.h"
+#include "ui/RecordText.h"
 #include "ui/TransponderGridModel.h"
 
 using pagebars::ShowText;
@@ -31,8 +31,7 @@ QString PolarityCaption(int polarity) {
 }
 }  // namespace
 
-TransponderPage::TransponderPage(PageHost& form)
-    : PageBase(form, PageTab::Transponder) {
+TransponderPage::TransponderPage(PageHost& form) : PageBase(form, PageTab::Transponder) {
   setObjectName("P_TransponderPage");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -111,7 +110,7 @@ void TransponderPage::BuildEditBars(QWidget* parent) {
   EndBar(m_TB_TerTp);
   m_TB_TerTp->hide();
   const std::pair<QWidget*, const char*> labels[] = {
-      {m_TB_TpAnt, "Satellite"}, {m_SB_TpFEC, "FEC"},       {m_SB_TpPol, "Pol"},
+      {m_TB_TpAnt, "Satellite"},  {m_SB_TpFEC, "FEC"},        {m_SB_TpPol, "Pol"},
       {m_E_SatTpFre, "Freq MHz"}, {m_E_SatTpSys, "Sym kS/s"}, {m_CB_SatTpMod, "Mod"},
       {m_SB_TerTpBW, "BW"},       {m_E_TerTpFre, "Freq kHz"}, {m_E_TerTpChNo, "Ch"}};
   for (const auto& [field, text] : labels) LabelField(field, text);
@@ -139,9 +138,7 @@ void TransponderPage::BuildEditBars(QWidget* parent) {
   }
 }
 
-
 bool TransponderPage::Satellite() const { return m_db.GetViewDelivery() != DELIVERY_TERRESTRIAL; }
-
 
 void TransponderPage::SyncViewState() {
   m_db.SetViewServiceType(m_form.ServiceType());

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ui/PageBase.h"
-#include "ui/PageTabs.h"
 #include "ui/PageGridView.h"
+#include "ui/PageTabs.h"
 
 class m_DataBase;
 class GridCellDelegate;

@@ -7,11 +7,11 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "ui/RecordText.h"
 #include "app/UserDialogs.h"
 #include "db/M_database.h"
 #include "db/TransponderLimits.h"
 #include "ui/NumericEntry.h"
+#include "ui/RecordText.h"
 #include "ui/TransponderGridModel.h"
 #include "ui/TransponderPage.h"
 
@@ -173,8 +173,7 @@ void TransponderPage::TB_TpAntClick() {
   if (!Loaded() || !Satellite()) return;
   m_PM_SatTpSatList->clear();
   for (int i = 1; i <= m_db.GetSatelliteViewCount(); ++i)
-    m_PM_SatTpSatList->addAction(FromRecord(m_db.GetAntennaLabel(m_db.GetSatelliteViewEntry(i))))
-        ->setData(i);
+    m_PM_SatTpSatList->addAction(FromRecord(m_db.GetAntennaLabel(m_db.GetSatelliteViewEntry(i))))->setData(i);
   m_PM_SatTpSatList->popup(QCursor::pos());
 }
 
@@ -219,10 +218,8 @@ void TransponderPage::PM_SatTpRightPopup() {
                                                                : "Auto"));
     m_PM_TpFEC->setText("FEC:    " + FromRecord(m_db.GetTransponderFecText(t)));
   } else {
-    m_PM_TpPol->setText("Band Width:  [" + FromRecord(m_db.GetTerTransponderBandwidthText(t)) +
-                        "]");
-    m_PM_TpFEC->setText("Frequency:  [" + FromRecord(m_db.GetTerTransponderFrequencyText(t)) +
-                        "] MHz");
+    m_PM_TpPol->setText("Band Width:  [" + FromRecord(m_db.GetTerTransponderBandwidthText(t)) + "]");
+    m_PM_TpFEC->setText("Frequency:  [" + FromRecord(m_db.GetTerTransponderFrequencyText(t)) + "] MHz");
   }
 }
 

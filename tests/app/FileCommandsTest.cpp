@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "BadFiles.h"
+#include "ScriptedDialogs.h"
 #include "TestSupport.h"
 #include "app/DocumentIO.h"
 #include "app/FileCommands.h"
@@ -14,7 +15,6 @@
 #include "app/OptionValues.h"
 #include "app/RecentFiles.h"
 #include "app/SampleFile.h"
-#include "ScriptedDialogs.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsLocation.h"
 #include "db/M_database.h"
@@ -22,7 +22,7 @@
 namespace {
 
 class FakeHost : public DocumentHost {
-public:
+ public:
   explicit FakeHost(const std::string& dir) : settings(dir + "/Velmora.ini"), work(dir + "/work") {
     std::filesystem::create_directories(work);
   }
@@ -58,7 +58,7 @@ public:
 };
 
 class FileCommandsTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     dir = testsupport::TempDir();
     dataFile = dir + "/demo data.dld";
@@ -354,7 +354,6 @@ TEST_F(FileCommandsTest, OpeningAndSavingSteerTheUndoHistory) {
   EXPECT_TRUE(history.Started());
   EXPECT_EQ(host->doc.documentPath, dir + "/saved as.dld");
 }
-
 
 TEST_F(FileCommandsTest, TwoEditorsKeepTheirWorkingFilesApart) {
   // Two editors, each with its own work folder, open and save different files in turns.

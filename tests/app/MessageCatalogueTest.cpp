@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/MessageCatalogue.h"
 #include "ScriptedDialogs.h"
 #include "app/DocumentState.h"
+#include "app/MessageCatalogue.h"
 
 TEST(MessageCatalogue, CodesOutsideTheTableSayNoError) {
   for (int code : {0, 8, 9, 16, 19, 25, 29, 31, 39, 47, 49, 55, 59, 64, 100, 65535})
@@ -21,14 +21,17 @@ TEST(MessageCatalogue, TextsOfTheTable) {
       {15, "Settings not saved, exit and ignore the modification?"},
       {22, "No select Transponder."},
       {41, ""},
-      {42, "Be careful: all information and all services belongingto the transponder will be erased "
-           "and can not be restored,are you sure to execute it?"},
-      {43, "The max number of Program every Transponder is 120,So Program can not be added on this "
-           "Transponder!"},
+      {42,
+       "Be careful: all information and all services belongingto the transponder will be erased "
+       "and can not be restored,are you sure to execute it?"},
+      {43,
+       "The max number of Program every Transponder is 120,So Program can not be added on this "
+       "Transponder!"},
       {50, ""},
       {52, ""},
-      {54, "Be careful: all information of the servicewill be erased and can not be restored,are you "
-           "sure to execute it?"},
+      {54,
+       "Be careful: all information of the servicewill be erased and can not be restored,are you "
+       "sure to execute it?"},
       {63, "Upgrade Settings(Downloading Default)"},
   };
   for (const auto& c : cases) EXPECT_EQ(GetMessageText(static_cast<uint16_t>(c.code)), c.text) << c.code;
@@ -51,8 +54,10 @@ TEST(CloseQuestion, AskedOnlyWhenModifiedAndAcceptedOnlyOnYes) {
     Answer answer;
     bool asked, closes;
   } cases[] = {
-      {false, false, Answer::No, false, true},  {true, false, Answer::No, true, false},
-      {false, true, Answer::Yes, true, true},   {true, true, Answer::Cancel, true, false},
+      {false, false, Answer::No, false, true},
+      {true, false, Answer::No, true, false},
+      {false, true, Answer::Yes, true, true},
+      {true, true, Answer::Cancel, true, false},
   };
   for (const auto& c : cases) {
     DocumentState state;

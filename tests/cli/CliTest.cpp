@@ -52,7 +52,8 @@ TEST_P(CliSample, GeneratedFileVerifiesDumpsAndResavesUnchanged) {
 
   const CliRun info = Cli("info " + Q(file));
   ASSERT_EQ(info.code, 0) << info.out;
-  EXPECT_NE(info.out.find(std::string("kind: ") + (s.kind[0] == 'd' && s.kind[1] == 'a' ? "17 (data)" : "4 (default)")),
+  EXPECT_NE(info.out.find(std::string("kind: ") +
+                          (s.kind[0] == 'd' && s.kind[1] == 'a' ? "17 (data)" : "4 (default)")),
             std::string::npos)
       << info.out;
   EXPECT_NE(info.out.find("services: " + std::to_string(s.services) + " "), std::string::npos) << info.out;
@@ -161,12 +162,15 @@ TEST(Cli, OptimizeMergesDuplicatesAndDropsUnusedTransponders) {
   ASSERT_EQ(Cli("sample --profile demo " + Q(demo)).code, 0);
 
   // The demo lists three transponders of its first satellite twice, 1 MHz apart.
-  const CliRun exact = Cli("optimize " + Q(demo) + " " + Q(dir + "/exact.dld") + " --no-unused --exact-frequency");
+  const CliRun exact =
+      Cli("optimize " + Q(demo) + " " + Q(dir + "/exact.dld") + " --no-unused --exact-frequency");
   EXPECT_NE(exact.out.find("Multiple Transponder deleted : 0"), std::string::npos) << exact.out;
 
-  const CliRun merged = Cli("optimize " + Q(demo) + " " + Q(dir + "/merged.dld") + " --no-unused --satellite 0");
+  const CliRun merged =
+      Cli("optimize " + Q(demo) + " " + Q(dir + "/merged.dld") + " --no-unused --satellite 0");
   ASSERT_EQ(merged.code, 0) << merged.out;
-  EXPECT_NE(merged.out.find("Multiple Transponder deleted : 3\n\nUnused Transponder deleted   : 0"), std::string::npos)
+  EXPECT_NE(merged.out.find("Multiple Transponder deleted : 3\n\nUnused Transponder deleted   : 0"),
+            std::string::npos)
       << merged.out;
   EXPECT_EQ(Cli("verify " + Q(dir + "/merged.dld")).code, 0);
 
@@ -176,7 +180,8 @@ TEST(Cli, OptimizeMergesDuplicatesAndDropsUnusedTransponders) {
   EXPECT_NE(verify.out.find("0 errors, 0 warnings"), std::string::npos) << verify.out;
   // Every transponder left carries a service; no service was lost (their IDs differ).
   const QJsonObject root =
-      QJsonDocument::fromJson(QByteArray::fromStdString(Cli("dump --json " + Q(dir + "/both.dld")).out)).object();
+      QJsonDocument::fromJson(QByteArray::fromStdString(Cli("dump --json " + Q(dir + "/both.dld")).out))
+          .object();
   EXPECT_EQ(root["services"].toArray().size(), 420);
   std::set<int> carriers;
   for (const auto& s : root["services"].toArray())
@@ -246,8 +251,10 @@ TEST(Cli, TwoRunsAtOnceWriteTheirOwnFilesAndNothingBesideTheProgram) {
   ASSERT_EQ(Cli("sample --profile demo " + Q(demo)).code, 0);
   ASSERT_EQ(Cli("sample --profile full --kind default " + Q(full)).code, 0);
   // Both resaves run side by side.
-  FILE* one = popen((std::string(TORVANE_CLI) + " resave " + Q(demo) + " " + Q(dir + "/demo2.dld") + " 2>&1").c_str(), "r");
-  FILE* two = popen((std::string(TORVANE_CLI) + " resave " + Q(full) + " " + Q(dir + "/full2.dld") + " 2>&1").c_str(), "r");
+  FILE* one = popen(
+      (std::string(TORVANE_CLI) + " resave " + Q(demo) + " " + Q(dir + "/demo2.dld") + " 2>&1").c_str(), "r");
+  FILE* two = popen(
+      (std::string(TORVANE_CLI) + " resave " + Q(full) + " " + Q(dir + "/full2.dld") + " 2>&1").c_str(), "r");
   ASSERT_TRUE(one && two);
   for (FILE* run : {one, two}) {
     char buf[256];

@@ -127,8 +127,7 @@ TEST(ConsistencyCheck, FavoriteMismatchesComeGroupByGroupInSlotOrder) {
   ASSERT_LT(c.first, c.second);
   std::vector<std::string> texts;
   const Checker favorites = [](const m_DataBase& db, DbFindings& out) { FavoriteCheck(db, out).Groups(); };
-  for (const DbFinding& f : RunChecker(favorites, *c.db))
-    texts.push_back(f.text);
+  for (const DbFinding& f : RunChecker(favorites, *c.db)) texts.push_back(f.text);
   EXPECT_EQ(texts, (std::vector<std::string>{
                        "service " + first + " has the mask bit of favorite group 1 but is not listed",
                        "service " + second + " is not marked in favorite group 1 but is listed",

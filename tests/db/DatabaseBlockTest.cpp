@@ -14,13 +14,15 @@ namespace {
 using namespace dblayout;
 
 // Areas of the block that carry nothing and are 0xFF in every file the editor writes.
-const std::pair<size_t, size_t> kGaps[] = {{0x0F00, 0x1000}, {0x10A84, 0x11000}, {0x11644, 0x12000}, {0x7B200, kBlockSize}};
+const std::pair<size_t, size_t> kGaps[] = {
+    {0x0F00, 0x1000}, {0x10A84, 0x11000}, {0x11644, 0x12000}, {0x7B200, kBlockSize}};
 
 std::vector<uint8_t> RandomBlock(uint32_t seed, uint32_t marker) {
   std::mt19937 rng(seed);
   std::vector<uint8_t> block(kBlockSize);
   for (auto& b : block) b = static_cast<uint8_t>(rng());
-  for (auto [from, to] : kGaps) std::fill(block.begin() + static_cast<long>(from), block.begin() + static_cast<long>(to), 0xFF);
+  for (auto [from, to] : kGaps)
+    std::fill(block.begin() + static_cast<long>(from), block.begin() + static_cast<long>(to), 0xFF);
   bytes::PutU32(block.data() + kProgramHeaderOffset, marker);
   return block;
 }

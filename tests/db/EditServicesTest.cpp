@@ -154,8 +154,8 @@ TEST(EditMoveService, BlockPasteKeepsViewOrder) {
   EXPECT_EQ(r, 3);
   EXPECT_EQ(db->GetServiceViewEntry(10), s[8]);  // the view after gathering
   EXPECT_EQ(db->MoveMarkedServicesAfter(10), s[2]);
-  std::vector<int> expected = {s[0], s[1], s[3], s[4], s[6], s[7], s[8], s[2], s[5], s[12],
-                               s[9], s[10], s[11], s[13], s[14]};
+  std::vector<int> expected = {s[0], s[1],  s[3], s[4],  s[6],  s[7],  s[8], s[2],
+                               s[5], s[12], s[9], s[10], s[11], s[13], s[14]};
   EXPECT_EQ(Order(*db), expected);
 
   db->MoveMarkedServicesBefore(1);

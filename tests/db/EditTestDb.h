@@ -54,7 +54,8 @@ inline int AppendService(m_DataBase& db, const Svc& v) {
 }
 
 // Appends a satellite transponder with the next number of its satellite.
-inline int AppendTransponder(m_DataBase& db, int sat, int freq = 11000, int sym = 27500, int pol = 0, int fec = 0) {
+inline int AppendTransponder(m_DataBase& db, int sat, int freq = 11000, int sym = 27500, int pol = 0,
+                             int fec = 0) {
   const int slot = db.FindFreeTransponderSlot(DELIVERY_SATELLITE);
   if (slot < 0) return -1;
   const int number = db.GetSatelliteTransponderCount(sat) + 1;

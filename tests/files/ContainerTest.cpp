@@ -64,7 +64,8 @@ TEST(DldContainer, PackedDataFileHasTheRecordLayout) {
     EXPECT_EQ(bytes::GetU24(d + 7), info.size);
     // Partitions past the end of the image are packed as erased flash.
     Bytes part(info.size, 0xFF);
-    for (size_t k = 0; k < info.size && info.imageOffset + k < image.size(); ++k) part[k] = image[info.imageOffset + k];
+    for (size_t k = 0; k < info.size && info.imageOffset + k < image.size(); ++k)
+      part[k] = image[info.imageOffset + k];
     EXPECT_EQ(bytes::GetU32(d + 10), Crc32(part.data(), part.size()));
     const uint32_t packed = bytes::GetU24(d + 14);
     EXPECT_EQ(r[0], 0x33);
@@ -223,7 +224,8 @@ TEST(PartitionMaps, EveryModelMapsAddressesToImageOffsets) {
       {ReceiverModel::STi51XX_2M, 17, 8, false, 0xFFFFFFFF, 0, 0},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(std::string(files::ModelName(r.model)) + " kind " + std::to_string(r.kind) + " #" + std::to_string(r.index));
+    SCOPED_TRACE(std::string(files::ModelName(r.model)) + " kind " + std::to_string(r.kind) + " #" +
+                 std::to_string(r.index));
     const auto e = files::PartitionInfo(r.model, r.kind, r.index);
     EXPECT_EQ(e.hasAddress, r.hasAddress);
     EXPECT_EQ(e.flashAddress, r.address);

@@ -42,7 +42,8 @@ TEST(Lzo, RoundTripsAllKindsOfInput) {
     EXPECT_EQ(packed[packed.size() - 3], 0x11);  // LZO1X end marker 0x11 0x00 0x00
     fixtures::Bytes out(in.size() + 16, 0xAA);
     size_t produced = 0;
-    ASSERT_EQ(lzo::Decompress(packed.data(), packed.size(), out.data(), out.size(), produced), lzo::DecodeResult::Ok);
+    ASSERT_EQ(lzo::Decompress(packed.data(), packed.size(), out.data(), out.size(), produced),
+              lzo::DecodeResult::Ok);
     ASSERT_EQ(produced, in.size());
     EXPECT_TRUE(std::equal(in.begin(), in.end(), out.begin()));
   }
@@ -54,15 +55,18 @@ TEST(Lzo, HostileInputStaysInsideTheBuffer) {
   const auto bomb = lzo::Compress(zeros.data(), zeros.size());
   fixtures::Bytes out(1000 + 64, 0x5A);
   size_t produced = 7;
-  EXPECT_EQ(lzo::Decompress(bomb.data(), bomb.size(), out.data(), 1000, produced), lzo::DecodeResult::OutputOverrun);
+  EXPECT_EQ(lzo::Decompress(bomb.data(), bomb.size(), out.data(), 1000, produced),
+            lzo::DecodeResult::OutputOverrun);
   EXPECT_EQ(produced, 0u);
   for (size_t i = 1000; i < out.size(); ++i) ASSERT_EQ(out[i], 0x5A) << "wrote past the bound at " << i;
 
   // Garbage and truncated streams are errors, not crashes.
   const auto garbage = fixtures::RandomBytes(4000, 11);
-  EXPECT_NE(lzo::Decompress(garbage.data(), garbage.size(), out.data(), 1000, produced), lzo::DecodeResult::Ok);
+  EXPECT_NE(lzo::Decompress(garbage.data(), garbage.size(), out.data(), 1000, produced),
+            lzo::DecodeResult::Ok);
   const auto good = lzo::Compress(fixtures::RandomBytes(900, 5).data(), 900);
-  EXPECT_EQ(lzo::Decompress(good.data(), good.size() - 5, out.data(), 1000, produced), lzo::DecodeResult::Corrupt);
+  EXPECT_EQ(lzo::Decompress(good.data(), good.size() - 5, out.data(), 1000, produced),
+            lzo::DecodeResult::Corrupt);
 }
 
 }  // namespace

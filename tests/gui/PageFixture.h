@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/SampleFile.h"
 #include "ScriptedDialogs.h"
+#include "app/SampleFile.h"
+#include "app/window/InstallPages.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
-#include "app/window/InstallPages.h"
 #include "ui/PageFrame.h"
 #include "ui/ServiceGridModel.h"
 #include "ui/ServicePage.h"

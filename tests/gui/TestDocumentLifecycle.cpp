@@ -1,6 +1,8 @@
 // The document through the real window with its pages: the close question after a settings
 // edit and a plain Save, the recent-files list as the File menu shows it, the first start,
 // the file named at start-up, and saves that fail or cannot be stored.
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -9,7 +11,6 @@
 #include <QToolButton>
 #include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 
 #include "PageFixture.h"
 #include "WindowTests.h"

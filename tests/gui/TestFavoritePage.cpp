@@ -178,7 +178,8 @@ class TestFavoritePage : public QObject {
     QVERIFY(Drop(Group(1), "XSG_Fav1", 4));
     const std::vector<int> after = GroupModel(1)->Services();
     QCOMPARE(after[3], before[0]);
-    QCOMPARE(std::vector<int>(after.begin(), after.begin() + 3), std::vector<int>(before.begin() + 1, before.begin() + 4));
+    QCOMPARE(std::vector<int>(after.begin(), after.begin() + 3),
+             std::vector<int>(before.begin() + 1, before.begin() + 4));
     QCOMPARE(Group(1)->Row(), 4);
     // Back up again: row 4 onto row 1.
     Click(Group(1), 4, 1);

@@ -9,12 +9,12 @@
 #include <filesystem>
 
 #include "BadFiles.h"
+#include "ScriptedDialogs.h"
+#include "WindowTests.h"
 #include "app/DocumentIO.h"
 #include "app/MessageCatalogue.h"
 #include "app/RecentFiles.h"
 #include "app/SampleFile.h"
-#include "ScriptedDialogs.h"
-#include "WindowTests.h"
 #include "app/SettingsFile.h"
 #include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
@@ -22,7 +22,7 @@
 class TestFileCommands : public QObject {
   Q_OBJECT
 
-private:
+ private:
   QTemporaryDir m_dir;
   std::unique_ptr<TSDIAppForm> m_form;
   ScriptedDialogs* m_dialogs = nullptr;
@@ -44,7 +44,7 @@ private:
     return texts.empty() ? QString() : QString::fromStdString(texts.back());
   }
 
-private slots:
+ private slots:
   void initTestCase() {
     QVERIFY(m_dir.isValid());
     m_data = m_dir.filePath("demo data.dld").toStdString();
@@ -162,7 +162,8 @@ private slots:
     auto reread = std::make_unique<m_DataBase>();
     reread->SetFileKind(17);
     QVERIFY(LoadDldFile(*reread, m_data, "").ok);
-    QCOMPARE(QString::fromStdString(reread->GetServiceName(reread->GetFirstService())), QString("Saved name"));
+    QCOMPARE(QString::fromStdString(reread->GetServiceName(reread->GetFirstService())),
+             QString("Saved name"));
   }
 };
 

@@ -13,10 +13,10 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "app/DocumentController.h"
-#include "app/RecentFiles.h"
 #include "ScriptedDialogs.h"
 #include "WindowTests.h"
+#include "app/DocumentController.h"
+#include "app/RecentFiles.h"
 #include "app/SettingsFile.h"
 #include "app/window/TFormOptions.h"
 #include "app/window/TSDIAppForm.h"
@@ -48,7 +48,7 @@ struct RecordingController : DocumentController {
 class TestMainWindow : public QObject {
   Q_OBJECT
 
-private:
+ private:
   QTemporaryDir m_dir;
   std::unique_ptr<TSDIAppForm> m_form;
   ScriptedDialogs* m_dialogs = nullptr;
@@ -58,7 +58,7 @@ private:
     m_form->EnterDocumentState();
   }
 
-private slots:
+ private slots:
   void init() {
     QVERIFY(m_dir.isValid());
     QFile::remove(m_dir.filePath("Velmora.ini"));
@@ -77,8 +77,8 @@ private slots:
     ConfigureApplication();
     QCOMPARE(QApplication::applicationName(), QString("[Velmora]"));
     QCOMPARE(m_form->windowTitle(), QString("Torvane 2.0.12"));
-    const QStringList tabs = {"Service", "Favorite", "HD", "Provider", "CASystem", "Transponder",
-                              "Satellite", "System"};
+    const QStringList tabs = {"Service",  "Favorite",    "HD",        "Provider",
+                              "CASystem", "Transponder", "Satellite", "System"};
     QCOMPARE(m_form->PageControl()->count(), tabs.size());
     for (int i = 0; i < tabs.size(); ++i) QCOMPARE(m_form->PageControl()->tabText(i), tabs[i]);
   }
@@ -89,16 +89,21 @@ private slots:
       const char* name;
       bool reset, document;
     } table[] = {
-        {"Menu_Save", false, false},     {"Menu_SaveAs", false, false},    {"TB_Save", false, true},
-        {"TB_Find", false, true},        {"TB_Cut", false, true},          {"TB_Paste", false, false},
-        {"Menu_SerPaste", false, false}, {"PM_SerPaste", false, false},    {"Menu_Select", false, true},
-        {"Menu_Search", false, true},    {"Menu_SerCut", false, true},     {"SB_SatCoDX", false, true},
-        {"SB_Optimize", false, true},    {"TB_Download", false, true},     {"Menu_Download", false, true},
-        {"TB_Upload", true, true},       {"SB_TV", false, true},           {"SB_Radio", false, true},
-        {"Menu_TV", false, true},        {"Menu_Radio", false, true},      {"SB_Sat", false, true},
-        {"SB_Ter", false, true},         {"Menu_Sort", false, true},       {"Menu_Service", false, true},
-        {"Menu_Favorite", false, true},  {"Menu_Provider", false, true},   {"Menu_CASystem", false, true},
-        {"Menu_Transponder", false, true}, {"Menu_Antenna", false, true},  {"Menu_System", false, true},
+        {"Menu_Save", false, false},     {"Menu_SaveAs", false, false},
+        {"TB_Save", false, true},        {"TB_Find", false, true},
+        {"TB_Cut", false, true},         {"TB_Paste", false, false},
+        {"Menu_SerPaste", false, false}, {"PM_SerPaste", false, false},
+        {"Menu_Select", false, true},    {"Menu_Search", false, true},
+        {"Menu_SerCut", false, true},    {"SB_SatCoDX", false, true},
+        {"SB_Optimize", false, true},    {"TB_Download", false, true},
+        {"Menu_Download", false, true},  {"TB_Upload", true, true},
+        {"SB_TV", false, true},          {"SB_Radio", false, true},
+        {"Menu_TV", false, true},        {"Menu_Radio", false, true},
+        {"SB_Sat", false, true},         {"SB_Ter", false, true},
+        {"Menu_Sort", false, true},      {"Menu_Service", false, true},
+        {"Menu_Favorite", false, true},  {"Menu_Provider", false, true},
+        {"Menu_CASystem", false, true},  {"Menu_Transponder", false, true},
+        {"Menu_Antenna", false, true},   {"Menu_System", false, true},
         {"SB_Cab", true, true},          {"Menu_Upload", true, true},
     };
     auto check = [&](bool document) {
@@ -132,8 +137,8 @@ private slots:
   // Every tool button a user can reach shows a picture that really renders (the drawings come from
   // a resource file in a static library, which is easy to leave unregistered).
   void toolButtonsShowARenderedPicture() {
-    for (const char* name : {"TB_Open", "TB_Save", "TB_Find", "TB_Cut", "TB_Paste", "TB_Options",
-                             "TB_Upload", "TB_Download", "SB_TV", "SB_Radio", "SB_Sat", "SB_Ter", "TB_Exit"}) {
+    for (const char* name : {"TB_Open", "TB_Save", "TB_Find", "TB_Cut", "TB_Paste", "TB_Options", "TB_Upload",
+                             "TB_Download", "SB_TV", "SB_Radio", "SB_Sat", "SB_Ter", "TB_Exit"}) {
       auto* b = m_form->findChild<QToolButton*>(name);
       QVERIFY2(b && !b->icon().isNull(), name);
       const QImage image = b->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);

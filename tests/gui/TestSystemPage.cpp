@@ -133,7 +133,8 @@ class TestSystemPage : public QObject {
 
   void currentDateAndTimeShowTheShiftedClock() {
     m_DataBase& db = f.Db();
-    db.SetClockYear(2008), db.SetClockMonth(12), db.SetClockDay(31), db.SetClockHour(23), db.SetClockMinute(30);
+    db.SetClockYear(2008), db.SetClockMonth(12), db.SetClockDay(31), db.SetClockHour(23),
+        db.SetClockMinute(30);
     db.SetAutoUpdate(1), db.SetTimeZone(28), db.SetDaylightSaving(1);
     EnterPage();
     QDateEdit* date = f.Find<QDateEdit>("CurrentDate");
@@ -180,7 +181,8 @@ class TestSystemPage : public QObject {
     if (QTest::currentTestFailed()) return;
 
     m_DataBase& db = f.Db();
-    db.SetClockYear(2008), db.SetClockMonth(12), db.SetClockDay(31), db.SetClockHour(23), db.SetClockMinute(30);
+    db.SetClockYear(2008), db.SetClockMonth(12), db.SetClockDay(31), db.SetClockHour(23),
+        db.SetClockMinute(30);
     f.form->PreparePage();
     QTimeEdit* time = f.Find<QTimeEdit>("CurrentTime");
     QCOMPARE(time->time(), QTime(0, 30));  // daylight only

@@ -11,10 +11,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/MessageCatalogue.h"
-#include "app/SampleFile.h"
 #include "ScriptedDialogs.h"
 #include "WindowTests.h"
+#include "app/MessageCatalogue.h"
+#include "app/SampleFile.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsLocation.h"
 #include "app/window/TSDIAppForm.h"

@@ -44,10 +44,11 @@ struct EditorRun {
     return UploadFromReceiver(Session(sim), path, kind);
   }
 
-private:
+ private:
   LinkSession& Session(const Simulator& sim) {
     device_ = sim.Device();
-    session_.reset(new LinkSession{channel, pacer, obs, [this] { return OpenComPort(channel, device_, "COM1", obs); }});
+    session_.reset(
+        new LinkSession{channel, pacer, obs, [this] { return OpenComPort(channel, device_, "COM1", obs); }});
     session_->finalHoldMs = 0;
     return *session_;
   }
@@ -72,11 +73,11 @@ void QuietNotifierWarnings(QtMsgType type, const QMessageLogContext& context, co
 }
 
 class ChannelTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override { previous_ = qInstallMessageHandler(QuietNotifierWarnings); }
   void TearDown() override { qInstallMessageHandler(previous_); }
 
-private:
+ private:
   QtMessageHandler previous_ = nullptr;
 };
 
@@ -98,7 +99,11 @@ TYPED_TEST_SUITE(SerialPort, Channels, ChannelName);
 }  // namespace
 
 TYPED_TEST(EndToEnd, DownloadArrivesByteForByte) {
-  struct Case { uint8_t kind; std::vector<uint32_t> sizes; std::vector<std::string> faults; };
+  struct Case {
+    uint8_t kind;
+    std::vector<uint32_t> sizes;
+    std::vector<std::string> faults;
+  };
   const Case cases[] = {
       {4, {1100, 5, 300, 2032}, {}},
       {17, {200}, {}},
@@ -122,7 +127,11 @@ TYPED_TEST(EndToEnd, DownloadArrivesByteForByte) {
 }
 
 TYPED_TEST(EndToEnd, UploadReplacesTargetOnlyWhenComplete) {
-  struct Case { uint8_t kind; std::vector<uint32_t> sizes; std::vector<std::string> faults; };
+  struct Case {
+    uint8_t kind;
+    std::vector<uint32_t> sizes;
+    std::vector<std::string> faults;
+  };
   const Case cases[] = {
       {17, {50, 900}, {}},
       {4, {1100, 3000}, {"--corrupt-packet", "2", "--corrupt-descriptor", "3"}},
@@ -141,13 +150,19 @@ TYPED_TEST(EndToEnd, UploadReplacesTargetOnlyWhenComplete) {
     EXPECT_EQ(run.obs.statuses.back(), "Update Success!");
     EXPECT_EQ(sim.Wait(), 0);
     const uint8_t defaultFlag = c.kind == 4 ? 1 : 0;
-    EXPECT_EQ(testsupport::ReadFile(dir + "/target.dld"), linktest::ExpectedUpload(served, defaultFlag, c.kind));
+    EXPECT_EQ(testsupport::ReadFile(dir + "/target.dld"),
+              linktest::ExpectedUpload(served, defaultFlag, c.kind));
     EXPECT_FALSE(Exists(UploadTempPath(dir + "/target.dld")));
   }
 }
 
 TYPED_TEST(EndToEnd, FailedOrCancelledUploadLeavesTargetAlone) {
-  struct Case { const char* what; std::vector<std::string> faults; const char* cancelAfter; const char* last; };
+  struct Case {
+    const char* what;
+    std::vector<std::string> faults;
+    const char* cancelAfter;
+    const char* last;
+  };
   const Case cases[] = {
       {"cancel mid-transfer", {"--stall-after-packets", "2"}, "Transfering Data:  75%", "Update failed!"},
       {"header CRC wrong", {"--bad-header-crc"}, nullptr, "Verify failed!"},
@@ -177,7 +192,8 @@ TYPED_TEST(EndToEnd, WrongFirstFrameAndCancelledConnect) {
     Simulator sim(SimArgs({"--wrong-first-frame"}));
     EditorRun<TypeParam> run;
     EXPECT_FALSE(run.Download(sim, dir + "/send.dld", 4));
-    EXPECT_EQ(run.obs.statuses, (std::vector<std::string>{"Connectting...", "Connect failed!", "Update failed!"}));
+    EXPECT_EQ(run.obs.statuses,
+              (std::vector<std::string>{"Connectting...", "Connect failed!", "Update failed!"}));
   }
   {
     Simulator sim(SimArgs({"--silent"}));
@@ -196,7 +212,10 @@ TYPED_TEST(SerialPort, OpenFailuresLeaveNothingOpen) {
     std::string error;
     int states = 0, configured = 0;
     void OnPortError(const std::string& m) override { error = m; }
-    void OnPortState(bool ok) override { ++states; configured += ok; }
+    void OnPortState(bool ok) override {
+      ++states;
+      configured += ok;
+    }
   } port;
   EXPECT_FALSE(OpenComPort(ch, "/nonexistent/ttyX", "COM3", port));
   EXPECT_EQ(port.error, "Error: Unable to open /nonexistent/ttyX !");
@@ -224,7 +243,7 @@ TYPED_TEST(SerialPort, ClosedOtherEndEndsThePoll) {
     ASSERT_EQ(ch.Open(sim.Device()), PortOpenResult::Configured);
     EXPECT_EQ(ch.ReadComBytes(buffer, 4), -1);
     EXPECT_TRUE(ch.IsPortOpen());  // a quiet line stays open
-  }  // the simulator is gone, and with it the pseudo-terminal's master
+  }                                // the simulator is gone, and with it the pseudo-terminal's master
   // The device reports the hang-up (a queued count of -1), so the poll closes the channel.
   EXPECT_EQ(ch.ReadComBytes(buffer, 4), -1);
   EXPECT_FALSE(ch.IsPortOpen());
@@ -235,15 +254,19 @@ TEST(Cli, DownloadExitCodes) {
   if (!Exists(TORVANE_CLI)) GTEST_SKIP() << "torvane-cli not built";
   const std::string dir = testsupport::TempDir();
   testsupport::WriteFile(dir + "/send.dld", linktest::MakeContainer(4, {100}));
-  struct Case { std::vector<std::string> faults; int exit; };
+  struct Case {
+    std::vector<std::string> faults;
+    int exit;
+  };
   for (const Case& c : {Case{{}, 0}, Case{{"--wrong-first-frame"}, 1}}) {
     Simulator sim(SimArgs(c.faults));
-    const std::string cmd = std::string(TORVANE_CLI) + " download --port " + sim.Device() + " " + dir + "/send.dld >" +
-                            dir + "/out.txt 2>&1";
+    const std::string cmd = std::string(TORVANE_CLI) + " download --port " + sim.Device() + " " + dir +
+                            "/send.dld >" + dir + "/out.txt 2>&1";
     const int status = std::system(cmd.c_str());
     EXPECT_EQ(WEXITSTATUS(status), c.exit);
   }
-  const std::string up = std::string(TORVANE_CLI) + " upload --port x --kind both " + dir + "/x.dld 2>/dev/null";
+  const std::string up =
+      std::string(TORVANE_CLI) + " upload --port x --kind both " + dir + "/x.dld 2>/dev/null";
   EXPECT_EQ(WEXITSTATUS(std::system(up.c_str())), 2);
 }
 

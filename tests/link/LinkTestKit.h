@@ -27,14 +27,14 @@ Bytes ExpectedUpload(const Bytes& served, uint8_t defaultFlag, uint8_t kind);
 // In-memory channel: messages queued by the test become visible one at a time, as a
 // lock-step loader would send them; every write is recorded and handed to onWrite.
 class FakeChannel : public rlink::ComChannel {
-public:
+ public:
   FakeChannel() { SetPortOpen(true); }
   std::deque<Bytes> incoming;
   std::vector<Bytes> written;
   std::function<void(const Bytes&)> onWrite;
   bool failWrites = false;
 
-protected:
+ protected:
   bool HasDevice() const override { return device_; }
   long QueuedInput() override { return incoming.empty() ? 0 : static_cast<long>(incoming.front().size()); }
   int ReadQueued(uint8_t* buffer, int n) override;
@@ -42,7 +42,7 @@ protected:
   bool AbortPendingOutput() override { return false; }
   void CloseDevice() override { device_ = false; }
 
-private:
+ private:
   bool device_ = true;
 };
 
@@ -57,7 +57,7 @@ struct DownloadPeer {
   std::vector<Bytes> confirmations;
   int headers = 0, descriptors = 0, packets = 0;
 
-private:
+ private:
   void OnWrite(const Bytes& m);
   FakeChannel& channel_;
   uint8_t kind_;
@@ -69,10 +69,10 @@ private:
 // frame, the header after the start-upload frame, then the next descriptor or data packet after
 // the region request and after each ACK.
 class UploadPeer {
-public:
+ public:
   UploadPeer(FakeChannel& channel, const Bytes& served);
 
-private:
+ private:
   void OnWrite(const Bytes& m);
   FakeChannel& channel_;
   Bytes header_;
@@ -93,13 +93,13 @@ struct RecordingObserver : rlink::TransferObserver {
 
 // torvane-receiver-sim on a fresh pseudo-terminal.
 class Simulator {
-public:
+ public:
   explicit Simulator(const std::vector<std::string>& args);
   ~Simulator();
   const std::string& Device() const { return device_; }
   int Wait();  // exit code
 
-private:
+ private:
   pid_t pid_ = -1;
   std::string device_;
 };

@@ -89,11 +89,11 @@ TEST(DownloadProtocol, PacketsSplitAndSequenceRunsAcrossPartitions) {
 TEST(DownloadProtocol, ResendLimits) {
   struct Case {
     const char* what;
-    uint8_t reply;    // what the loader answers while refusing
-    int refusals;     // how many times in a row
-    bool packets;     // refuse packets (else descriptors)
+    uint8_t reply;  // what the loader answers while refusing
+    int refusals;   // how many times in a row
+    bool packets;   // refuse packets (else descriptors)
     bool ok;
-    int writes;       // packets or descriptors written
+    int writes;  // packets or descriptors written
   };
   const Case cases[] = {
       {"nine NAKs on a packet", kNak, 9, true, true, 10},
@@ -148,7 +148,11 @@ TEST(DownloadProtocol, HeaderResentWithoutLimitAndRefusedWhenNotAHeader) {
 
 TEST(DownloadProtocol, ConfirmationsCountMismatchesInARow) {
   const Bytes ok14{2, 6, 1, 3}, fail13{2, 6, 0, 3}, other{2, 7, 1, 3};
-  struct Case { std::vector<Bytes> frames; bool ok; int progress; };
+  struct Case {
+    std::vector<Bytes> frames;
+    bool ok;
+    int progress;
+  };
   const Case cases[] = {
       {{fail13, ok14, ok14, ok14, ok14}, true, 4},
       {{ok14, fail13, fail13, fail13, ok14, ok14, ok14}, true, 4},
@@ -179,13 +183,29 @@ TEST(DownloadSession, StatusOrderAndCancelDuringConnect) {
   LinkSession session{ch, pacer, obs, [] { return true; }};
   session.finalHoldMs = 0;
   EXPECT_TRUE(DownloadToReceiver(session, path, 4));
-  const std::vector<std::string> expected = {
-      "Connectting...", "Connect Success!", "Verify...", "Verify Success!", "Transfer...",
-      "Transfering Data:  25%", "Transfering Data:  50%", "Transfering Data:  75%", "Transfering Data:  100%",
-      "Transfer Success!", "Erase flash...", "Erase flash...  25%", "Erase flash...  50%", "Erase flash...  75%",
-      "Erase flash...  100%", "Erase flash Success!", "Program flash...", "Program flash...  25%",
-      "Program flash...  50%", "Program flash...  75%", "Program flash...  100%", "Program flash Success!",
-      "Update Success!"};
+  const std::vector<std::string> expected = {"Connectting...",
+                                             "Connect Success!",
+                                             "Verify...",
+                                             "Verify Success!",
+                                             "Transfer...",
+                                             "Transfering Data:  25%",
+                                             "Transfering Data:  50%",
+                                             "Transfering Data:  75%",
+                                             "Transfering Data:  100%",
+                                             "Transfer Success!",
+                                             "Erase flash...",
+                                             "Erase flash...  25%",
+                                             "Erase flash...  50%",
+                                             "Erase flash...  75%",
+                                             "Erase flash...  100%",
+                                             "Erase flash Success!",
+                                             "Program flash...",
+                                             "Program flash...  25%",
+                                             "Program flash...  50%",
+                                             "Program flash...  75%",
+                                             "Program flash...  100%",
+                                             "Program flash Success!",
+                                             "Update Success!"};
   EXPECT_EQ(obs.statuses, expected);
   EXPECT_EQ(obs.progressCalls, 12);
 

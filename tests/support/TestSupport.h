@@ -1,8 +1,8 @@
 // Helpers shared by the test programs.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
-#include <cstdint>
 
 namespace testsupport {
 // A fresh empty folder under the system temp folder, removed at process exit.

@@ -6,7 +6,7 @@
 #include <string>
 
 class SimLine {
-public:
+ public:
   ~SimLine();
   // Creates a pseudo-terminal pair in raw mode; SlavePath() names the editor's end.
   bool OpenPty();
@@ -23,7 +23,7 @@ public:
   // Waits until the editor has read everything sent (a closing pseudo-terminal drops it).
   void WaitDrained();
 
-private:
+ private:
   // Bytes the editor has not read yet (pseudo-terminal only), -1 on error.
   long QueuedAtEditor();
 

@@ -23,7 +23,7 @@ uint32_t U24(const uint8_t* p) { return p[0] | (p[1] << 8) | (static_cast<uint32
 uint32_t U32(const uint8_t* p) { return U24(p) | (static_cast<uint32_t>(p[3]) << 24); }
 
 class Loader {
-public:
+ public:
   Loader(SimLine& line, const SimOptions& o) : line_(line), o_(o) {}
 
   int Run() {
@@ -38,7 +38,7 @@ public:
     return Fail("unexpected start frame");
   }
 
-private:
+ private:
   bool Read(uint8_t* b, size_t n) { return line_.ReadExact(b, n, o_.timeoutMs); }
   bool Send(const uint8_t* b, size_t n) { return line_.WriteAfterDrain(b, n); }
   bool Reply(uint8_t r) { return Send(&r, 1); }
@@ -60,7 +60,8 @@ private:
     Bytes file;
     for (bool refused = false;;) {
       uint8_t h[79];
-      if (!Read(h, 3) || h[0] != 0x11 || (h[1] | (h[2] << 8)) != 76 || !Read(h + 3, 76)) return Fail("bad header");
+      if (!Read(h, 3) || h[0] != 0x11 || (h[1] | (h[2] << 8)) != 76 || !Read(h + 3, 76))
+        return Fail("bad header");
       const bool good = SimCrc32(h + 3, 72) == U32(h + 75);
       if (good && !(o_.nakHeader && !refused)) {
         file.assign(h, h + 79);
@@ -113,8 +114,8 @@ private:
       if (!Read(p, sizeof p)) return false;
       unsigned sum = 0;
       for (int k = 3; k < 1023; ++k) sum += p[k];
-      const bool valid = p[0] == 0x02 && p[1] == static_cast<uint8_t>(~p[2]) && static_cast<uint8_t>(sum) == p[1023] &&
-                         p[1] == static_cast<uint8_t>(sequence_);
+      const bool valid = p[0] == 0x02 && p[1] == static_cast<uint8_t>(~p[2]) &&
+                         static_cast<uint8_t>(sum) == p[1023] && p[1] == static_cast<uint8_t>(sequence_);
       ++packets_;
       if (Stalled()) {
         Idle();
@@ -157,7 +158,8 @@ private:
     if (!Read(request, sizeof request)) return Fail("no region request");
     const int count = request[3];
     const size_t end = 4 + 8 * static_cast<size_t>(count);
-    if (request[0] != 0x02 || count != file[60] || static_cast<size_t>(request[1] | (request[2] << 8)) != end + 4 ||
+    if (request[0] != 0x02 || count != file[60] ||
+        static_cast<size_t>(request[1] | (request[2] << 8)) != end + 4 ||
         SimCrc32(request, end) != U32(request + end))
       return Fail("bad region request");
     Reply(kAck);

@@ -10,11 +10,16 @@
 namespace {
 QMessageBox::StandardButtons ButtonsOf(ButtonSet set) {
   switch (set) {
-    case ButtonSet::Ok: return QMessageBox::Ok;
-    case ButtonSet::Yes: return QMessageBox::Yes;
-    case ButtonSet::YesCancel: return QMessageBox::Yes | QMessageBox::Cancel;
-    case ButtonSet::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case ButtonSet::SaveDiscardCancel: return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    case ButtonSet::Ok:
+      return QMessageBox::Ok;
+    case ButtonSet::Yes:
+      return QMessageBox::Yes;
+    case ButtonSet::YesCancel:
+      return QMessageBox::Yes | QMessageBox::Cancel;
+    case ButtonSet::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case ButtonSet::SaveDiscardCancel:
+      return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
   }
   return QMessageBox::Ok;
 }
@@ -45,11 +50,15 @@ int ShowBox(QWidget* parent, NoticeStyle style, const std::string& text, bool sa
 Answer AnswerOf(int button) {
   switch (button) {
     case QMessageBox::Yes:
-    case QMessageBox::Save: return Answer::Yes;
+    case QMessageBox::Save:
+      return Answer::Yes;
     case QMessageBox::No:
-    case QMessageBox::Discard: return Answer::No;
-    case QMessageBox::Ok: return Answer::Ok;
-    default: return Answer::Cancel;
+    case QMessageBox::Discard:
+      return Answer::No;
+    case QMessageBox::Ok:
+      return Answer::Ok;
+    default:
+      return Answer::Cancel;
   }
 }
 }  // namespace
@@ -90,7 +99,8 @@ std::string QtUserDialogs::ChooseOpenPath(const FileDialogOptions& options) {
 }
 
 std::string QtUserDialogs::ChooseSavePath(const FileDialogOptions& options) {
-  QFileDialog dialog(m_parent, QString::fromStdString(options.title), QString(), ToQtFileFilter(options.filter));
+  QFileDialog dialog(m_parent, QString::fromStdString(options.title), QString(),
+                     ToQtFileFilter(options.filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QString::fromStdString(options.defaultExt));
   // The save command asks its own overwrite question.

@@ -8,7 +8,7 @@ class QWidget;
 class TtUsesForm;
 
 class QtUserDialogs : public UserDialogs {
-public:
+ public:
   QtUserDialogs(QWidget* parent, TtUsesForm* busyNotice);
 
   void Notify(NoticeStyle style, const std::string& text) override;
@@ -21,7 +21,7 @@ public:
   // Shows the window's satellite selection dialog (a child TFormSelectSat of the parent).
   int ChooseSatellite(const std::vector<std::string>& labels, const std::string& prompt) override;
 
-private:
+ private:
   QWidget* m_parent;
   TtUsesForm* m_busy;
 };

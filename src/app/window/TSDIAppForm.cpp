@@ -1,23 +1,20 @@
 #include "app/window/TSDIAppForm.h"
 
-#include "link/window/TransferCommands.h"
-
-#include <algorithm>
-
 #include <QAction>
 #include <QApplication>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QScreen>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/AppInfo.h"
 #include "app/RecentFiles.h"
@@ -30,12 +27,11 @@
 #include "app/window/TFormSelectSat.h"
 #include "app/window/TtUsesForm.h"
 #include "db/M_database.h"
+#include "link/window/TransferCommands.h"
 
 namespace {
 // Reopen items and drop-down captions show the path itself, not a keyboard mnemonic.
-QString MenuText(const std::string& path) {
-  return QString::fromStdString(path).replace('&', "&&");
-}
+QString MenuText(const std::string& path) { return QString::fromStdString(path).replace('&', "&&"); }
 }  // namespace
 
 void ConfigureApplication() {
@@ -123,7 +119,8 @@ void TSDIAppForm::ListSwitchedControls() {
   m_SwitchedControls.assign(std::begin(actions), std::end(actions));
   for (QAction* item : m_PageItems) m_SwitchedControls.push_back({item, nullptr, true, true});
   const ListToolCommands::Actions& tools = m_ListTools->GetActions();
-  for (QAction* item : {tools.applyOrder, tools.findDuplicates, tools.exportList, tools.printList, tools.compare})
+  for (QAction* item :
+       {tools.applyOrder, tools.findDuplicates, tools.exportList, tools.printList, tools.compare})
     m_SwitchedControls.push_back({item, nullptr, true, true});
 }
 

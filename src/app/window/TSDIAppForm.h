@@ -33,7 +33,7 @@ class ListToolCommands;
 
 class TSDIAppForm : public QMainWindow, public DocumentHost, public PageHost {
   Q_OBJECT
-public:
+ public:
   // `programFolder` holds the settings file (see SettingsLocation.h); the working files go to a
   // folder of this window's own.
   explicit TSDIAppForm(const std::string& programFolder, QWidget* parent = nullptr);
@@ -98,7 +98,7 @@ public:
   // Opens `path` as the start-up document (command line).
   void OpenAtStartup(const std::string& path);
 
-public slots:
+ public slots:
   void Menu_FileClick();
   void Menu_EditClick();
   void Menu_ViewClick();
@@ -113,7 +113,7 @@ public slots:
   void SB_TerClick();
   void SB_CabClick() {}
 
-signals:
+ signals:
   // The page layer listens to these: the editor was reset (pages clear their per-document state),
   // the page of `pageCode` is to be refreshed, the TV/radio or satellite/terrestrial switch moved.
   void editorReset();
@@ -121,10 +121,10 @@ signals:
   void listKindChanged(int serviceType);
   void deliveryChanged(int deliveryKind);
 
-protected:
+ protected:
   void closeEvent(QCloseEvent* event) override;
 
-private:
+ private:
   void BuildMenus();
   void BuildToolBar();
   void BuildCentralArea();
@@ -148,8 +148,8 @@ private:
   int m_SortMode = 0;  // 0 Original
   bool m_HdView = false;
   bool m_LanguageServiceMode = false;
-  int m_ServiceType = 0;   // 0 TV, 1 radio
-  int m_Delivery = 1;      // 1 satellite, 2 terrestrial
+  int m_ServiceType = 0;  // 0 TV, 1 radio
+  int m_Delivery = 1;     // 1 satellite, 2 terrestrial
 
   // A control the editor reset disables and the document state enables, or not.
   struct SwitchedControl {

@@ -328,8 +328,8 @@ void TSDIAppForm::BuildCentralArea() {
   const struct {
     const char* name;
     const char* caption;
-  } tabs[] = {{"TS_Service", "Service"},   {"TS_Fav", "Favorite"},        {"TS_HD", "HD"},
-              {"TS_Provider", "Provider"}, {"TS_CAS", "CASystem"},        {"TS_TP", "Transponder"},
+  } tabs[] = {{"TS_Service", "Service"},   {"TS_Fav", "Favorite"}, {"TS_HD", "HD"},
+              {"TS_Provider", "Provider"}, {"TS_CAS", "CASystem"}, {"TS_TP", "Transponder"},
               {"TS_Antenna", "Satellite"}, {"TS_System", "System"}};
   for (const auto& t : tabs) {
     auto* sheet = new QWidget;
