@@ -9,6 +9,7 @@ TORVANE_PACKAGES=(
   liblzo2-dev libsimpleini-dev libicu-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   dpkg-dev appstream desktop-file-utils libxml2-utils groff-base
+  clang-format
 )
 
 # The sanitizer and fuzz build (.ci/run, scripts/fuzz.sh): clang with its ASan, UBSan and

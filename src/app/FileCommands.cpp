@@ -62,12 +62,9 @@ bool FileCommands::SaveChangesBeforeReplacing(DocumentHost& host) {
   DocumentState& doc = host.Document();
   if (!doc.databaseLoaded || !doc.IsModified()) return true;
   switch (host.Dialogs().AskDestructive(notice::kSaveChangesQuestion, kSaveChangesQuestion)) {
-    case Answer::Yes:
-      return PageIsValid(host) && SaveDocument(host, doc.documentPath);
-    case Answer::No:
-      return true;
-    default:
-      return false;
+    case Answer::Yes: return PageIsValid(host) && SaveDocument(host, doc.documentPath);
+    case Answer::No: return true;
+    default: return false;
   }
 }
 

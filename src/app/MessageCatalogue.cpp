@@ -17,8 +17,9 @@ const Entry kMessages[] = {
     {7, "Open File Error: create temp File error!"},
     {10, "File loading, please wait..."},
     {11, "Inputting SatcoDX file, please wait..."},
-    {12, "Open File Error: at most 255 files"
-         "can be opened at one time."},
+    {12,
+     "Open File Error: at most 255 files"
+     "can be opened at one time."},
     {13, "File saving, please wait..."},
     {14, "Data file already exists, are you sure to cover it?"},
     {15, "Settings not saved, exit and ignore the modification?"},
@@ -30,11 +31,13 @@ const Entry kMessages[] = {
     {30, "Antenna Longitude is Invalid."},
     {40, "Transponder already exists."},
     {41, ""},
-    {42, "Be careful: all information and all services belonging"
-         "to the transponder will be erased and can not be restored,"
-         "are you sure to execute it?"},
-    {43, "The max number of Program every Transponder is 120,"
-         "So Program can not be added on this Transponder!"},
+    {42,
+     "Be careful: all information and all services belonging"
+     "to the transponder will be erased and can not be restored,"
+     "are you sure to execute it?"},
+    {43,
+     "The max number of Program every Transponder is 120,"
+     "So Program can not be added on this Transponder!"},
     {44, "Transponder Frequency is Invalid."},
     {45, "Transponder Symbolrate is Invalid."},
     {46, "Transponder Channel NO is Invalid."},
@@ -42,9 +45,10 @@ const Entry kMessages[] = {
     {51, ""},
     {52, ""},
     {53, "Invalid PID."},
-    {54, "Be careful: all information of the service"
-         "will be erased and can not be restored,"
-         "are you sure to execute it?"},
+    {54,
+     "Be careful: all information of the service"
+     "will be erased and can not be restored,"
+     "are you sure to execute it?"},
     {60, "Upgrade Settings(Upgrade Data)"},
     {61, "Upgrade Settings(Upgrade Default)"},
     {62, "Upgrade Settings(Downloading Data)"},
@@ -62,17 +66,12 @@ NoticeStyle GetNoticeStyle(uint16_t code) {
   switch (code) {
     case 3:
     case 5:
-    case 7:
-      return notice::kLoadError;
+    case 7: return notice::kLoadError;
     case 2:
     case 14:
-    case 54:
-      return notice::kOverwriteQuestion;
-    case 15:
-      return notice::kCloseQuestion;
-    case 42:
-      return notice::kDeleteTransponderQuestion;
-    default:
-      return notice::kValidationError;
+    case 54: return notice::kOverwriteQuestion;
+    case 15: return notice::kCloseQuestion;
+    case 42: return notice::kDeleteTransponderQuestion;
+    default: return notice::kValidationError;
   }
 }

@@ -3,9 +3,7 @@
 #include "app/SettingsFile.h"
 
 namespace {
-bool ReadBool(const SettingsFile& s, const char* key) {
-  return s.ReadInt(kOptionsSection, key, 1) != 0;
-}
+bool ReadBool(const SettingsFile& s, const char* key) { return s.ReadInt(kOptionsSection, key, 1) != 0; }
 }  // namespace
 
 std::string OptionValues::PortDevice(int port) const {

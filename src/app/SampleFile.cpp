@@ -15,7 +15,7 @@ using namespace samplecatalog;
 
 // A small fixed generator, so every machine makes the same sample bytes.
 class Rng {
-public:
+ public:
   explicit Rng(uint32_t seed) : m_state(seed) {}
   uint32_t Next() {
     m_state ^= m_state << 13;
@@ -30,22 +30,22 @@ public:
     return items[Next() % N];
   }
 
-private:
+ private:
   uint32_t m_state;
 };
 
 struct Plan {
-  int satellites = 0;            // satellites that carry transponders
-  int namedSatellites = 0;       // satellites with a name and position
-  int tpMin = 0, tpMax = 0;      // transponders per satellite
-  int totalTransponders = -1;    // exact total, or -1 for the per-satellite range
+  int satellites = 0;          // satellites that carry transponders
+  int namedSatellites = 0;     // satellites with a name and position
+  int tpMin = 0, tpMax = 0;    // transponders per satellite
+  int totalTransponders = -1;  // exact total, or -1 for the per-satellite range
   int terrestrial = 0;
   int services = 0;
   int providers = 0;
   int caSystems = 0;
   int groups = 0;
   int groupSize = 0;
-  int duplicates = 0;            // transponders of satellite 0 listed a second time, 1 MHz higher
+  int duplicates = 0;  // transponders of satellite 0 listed a second time, 1 MHz higher
 };
 
 Plan PlanFor(SampleProfile profile) {
@@ -88,7 +88,9 @@ int SatelliteLongitude(int slot) {
   return (slot * 97) % 3600;
 }
 
-std::string LongitudeText(int tenths) { return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10); }
+std::string LongitudeText(int tenths) {
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
 
 void FillSatellites(m_DataBase& db, const Plan& plan, Rng& rng) {
   for (int s = 0; s < plan.namedSatellites; ++s) {
@@ -140,7 +142,8 @@ std::vector<std::vector<int>> FillTransponders(m_DataBase& db, const Plan& plan,
   }
   // Lists scanned twice carry the same transponder again a little off frequency; the optimiser
   // merges these.
-  for (int d = 0; d < plan.duplicates && plan.satellites > 0 && d < static_cast<int>(perSat[0].size()); ++d, ++slot) {
+  for (int d = 0; d < plan.duplicates && plan.satellites > 0 && d < static_cast<int>(perSat[0].size());
+       ++d, ++slot) {
     const int original = perSat[0][static_cast<size_t>(d)];
     db.MarkTransponderUsed(slot);
     db.SetTransponderSatellite(slot, 0);
@@ -168,8 +171,11 @@ std::vector<std::vector<int>> FillTransponders(m_DataBase& db, const Plan& plan,
 }
 
 std::string ServiceName(int type, int index, Rng& rng, bool fullWidth) {
-  static const char* const kVariants[] = {"", " +1", " 2", " Europe", " Plus", " Extra", " International", " 3"};
-  std::string base = type == 0 ? rng.Pick(kTvNames) : type == 1 ? rng.Pick(kRadioNames) : rng.Pick(kDataNames);
+  static const char* const kVariants[] = {"",  " +1", " 2", " Europe", " Plus", " Extra", " International",
+                                          " 3"};
+  std::string base = type == 0   ? rng.Pick(kTvNames)
+                     : type == 1 ? rng.Pick(kRadioNames)
+                                 : rng.Pick(kDataNames);
   if (fullWidth && index % 50 == 0) base = "Service name of full length " + std::to_string(index % 1000);
   const std::string name = base + kVariants[(index / 40) % 8];
   return name.substr(0, 31);
@@ -182,8 +188,8 @@ struct ServiceLink {
 };
 
 // Spreads the services over the transponders, at most 120 on one.
-std::vector<ServiceLink> PlaceServices(m_DataBase& db, const Plan& plan, const std::vector<std::vector<int>>& perSat,
-                                       Rng& rng) {
+std::vector<ServiceLink> PlaceServices(m_DataBase& db, const Plan& plan,
+                                       const std::vector<std::vector<int>>& perSat, Rng& rng) {
   std::vector<ServiceLink> places;
   std::vector<ServiceLink> carriers;
   for (size_t s = 0; s < perSat.size(); ++s)
@@ -234,7 +240,8 @@ void FillServices(m_DataBase& db, const Plan& plan, const std::vector<ServiceLin
   // The channel order is not the slot order: every other block of ten runs backwards.
   std::vector<int> order(places.size());
   std::iota(order.begin(), order.end(), 0);
-  for (size_t i = 0; i + 10 <= order.size(); i += 20) std::reverse(order.begin() + static_cast<long>(i), order.begin() + static_cast<long>(i + 10));
+  for (size_t i = 0; i + 10 <= order.size(); i += 20)
+    std::reverse(order.begin() + static_cast<long>(i), order.begin() + static_cast<long>(i + 10));
   if (order.size() > 3) std::swap(order.front(), order[order.size() / 2]);
   for (size_t i = 0; i < order.size(); ++i) {
     db.SetServicePrevious(order[i], i == 0 ? -1 : order[i - 1]);
@@ -251,8 +258,9 @@ void WriteProvidersAndCas(std::vector<uint8_t>& block, const Plan& plan, Rng& rn
   std::vector<int> providerUses(static_cast<size_t>(plan.providers));
   std::vector<int> casUses(static_cast<size_t>(plan.caSystems));
   auto identifier = [&](int c) {
-    return c < static_cast<int>(sizeof kCaSystems / sizeof kCaSystems[0]) ? static_cast<int>(kCaSystems[c].identifier)
-                                                                          : (0x60 + c) << 8;
+    return c < static_cast<int>(sizeof kCaSystems / sizeof kCaSystems[0])
+               ? static_cast<int>(kCaSystems[c].identifier)
+               : (0x60 + c) << 8;
   };
   for (int s = 0; s < kServiceCount; ++s) {
     uint8_t* r = block.data() + kServiceOffset + kServiceRecordSize * static_cast<size_t>(s);
@@ -285,7 +293,8 @@ void WriteProvidersAndCas(std::vector<uint8_t>& block, const Plan& plan, Rng& rn
     bytes::PutU16(r, static_cast<uint16_t>(1 | (casUses[static_cast<size_t>(c)] << 1)));
     bytes::PutU16(r + 2, static_cast<uint16_t>(identifier(c)));
     const int seeds = static_cast<int>(sizeof kCaSystems / sizeof kCaSystems[0]);
-    const std::string name = c < seeds ? std::string(kCaSystems[c].name).substr(0, 4) : "CA" + std::to_string(c);
+    const std::string name =
+        c < seeds ? std::string(kCaSystems[c].name).substr(0, 4) : "CA" + std::to_string(c);
     std::copy(name.begin(), name.begin() + static_cast<long>(std::min<size_t>(name.size(), 4)), r + 4);
   }
 }
@@ -320,10 +329,14 @@ void FillSystemSettings(m_DataBase& db) {
 }  // namespace
 
 bool ParseSampleProfile(const std::string& text, SampleProfile& profile) {
-  if (text == "demo") profile = SampleProfile::Demo;
-  else if (text == "full") profile = SampleProfile::Full;
-  else if (text == "empty") profile = SampleProfile::Empty;
-  else return false;
+  if (text == "demo")
+    profile = SampleProfile::Demo;
+  else if (text == "full")
+    profile = SampleProfile::Full;
+  else if (text == "empty")
+    profile = SampleProfile::Empty;
+  else
+    return false;
   return true;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 class SettingsFile {
-public:
+ public:
   explicit SettingsFile(std::string path);
   ~SettingsFile();
   SettingsFile(const SettingsFile&) = delete;
@@ -24,7 +24,7 @@ public:
   void WriteInt(const char* section, const char* key, long value);
   void WriteText(const char* section, const char* key, const std::string& value);
 
-private:
+ private:
   struct Impl;
   std::string m_path;
   std::unique_ptr<Impl> m_impl;

@@ -1,11 +1,12 @@
 #include "app/SettingsLocation.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
-#include <stdlib.h>
-#include <unistd.h>
 
 namespace {
 std::string XdgFolder(const char* variable, const char* fallbackUnderHome) {

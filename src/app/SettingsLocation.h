@@ -29,7 +29,7 @@ std::string WorkingFolder(const std::string& programFolder);
 // readable by this user only, holding a folder per editor. Destroying the object removes it with
 // everything in it.
 class PrivateWorkFolders {
-public:
+ public:
   PrivateWorkFolders();
   ~PrivateWorkFolders();
   PrivateWorkFolders(const PrivateWorkFolders&) = delete;
@@ -38,7 +38,7 @@ public:
   // A new empty folder, without a trailing separator; empty when none could be made.
   std::string NewFolder();
 
-private:
+ private:
   std::unique_ptr<QTemporaryDir> m_root;
   int m_next = 0;
 };

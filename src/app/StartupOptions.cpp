@@ -83,17 +83,12 @@ std::string StartupUsage() {
 
 int AnswerStartupRequest(const StartupRequest& request) {
   switch (request.action) {
-    case StartupRequest::ShowHelp:
-      std::fputs(StartupUsage().c_str(), stdout);
-      return 0;
-    case StartupRequest::ShowVersion:
-      std::printf("%s\n", VersionText("torvane").c_str());
-      return 0;
+    case StartupRequest::ShowHelp: std::fputs(StartupUsage().c_str(), stdout); return 0;
+    case StartupRequest::ShowVersion: std::printf("%s\n", VersionText("torvane").c_str()); return 0;
     case StartupRequest::BadUsage:
       std::fprintf(stderr, "torvane: %s\n%s", request.error.c_str(), StartupUsage().c_str());
       return 2;
-    case StartupRequest::OpenWindow:
-      break;
+    case StartupRequest::OpenWindow: break;
   }
   return 0;
 }

@@ -58,11 +58,16 @@ int CmdImport(const CliArgs& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     long v = 0;
-    if (a == "--replace") options.withSame = 1;
-    else if (a == "--no-new") options.withNew = 1;
-    else if (a == "--any-symbol-rate") options.sameTpSymbol = false;
-    else if (a == "--any-polarity") options.sameTpPolarity = false;
-    else if (a == "--any-fec") options.sameTpFec = false;
+    if (a == "--replace")
+      options.withSame = 1;
+    else if (a == "--no-new")
+      options.withNew = 1;
+    else if (a == "--any-symbol-rate")
+      options.sameTpSymbol = false;
+    else if (a == "--any-polarity")
+      options.sameTpPolarity = false;
+    else if (a == "--any-fec")
+      options.sameTpFec = false;
     else if (a == "--tolerance" && i + 1 < args.size()) {
       if (!ParseInt(args[++i], -32768, 32767, v)) {
         std::fputs("torvane-cli: the tolerance must be a whole number of MHz\n", stderr);
@@ -74,10 +79,14 @@ int CmdImport(const CliArgs& args) {
         std::fprintf(stderr, "torvane-cli: satellite slot must be 0 to %d\n", dblayout::kSatelliteCount - 1);
         return 2;
       }
-    } else if (!a.empty() && a[0] != '-' && in.empty()) in = a;
-    else if (!a.empty() && a[0] != '-' && sdx.empty()) sdx = a;
-    else if (!a.empty() && a[0] != '-' && out.empty()) out = a;
-    else return Usage();
+    } else if (!a.empty() && a[0] != '-' && in.empty())
+      in = a;
+    else if (!a.empty() && a[0] != '-' && sdx.empty())
+      sdx = a;
+    else if (!a.empty() && a[0] != '-' && out.empty())
+      out = a;
+    else
+      return Usage();
   }
   if (out.empty()) return Usage();
 
@@ -86,7 +95,9 @@ int CmdImport(const CliArgs& args) {
 
   satcodx::ImportState state;
   satcodx::Importer importer(*db, options, state);
-  importer.chooseSatellite = [chosen](const satcodx::SdxFile&, const std::string&) { return static_cast<int>(chosen); };
+  importer.chooseSatellite = [chosen](const satcodx::SdxFile&, const std::string&) {
+    return static_cast<int>(chosen);
+  };
   const satcodx::ImportResult result = importer.ImportSatcodxFiles({sdx});
   for (const auto& f : result.files) PrintReport(f);
   if (!result.error.empty()) {

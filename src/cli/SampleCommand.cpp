@@ -18,8 +18,10 @@ int CmdSample(const CliArgs& args) {
       }
     } else if (a == "--kind" && i + 1 < args.size()) {
       const std::string& k = args[++i];
-      if (k == "data") kind = files::kKindData;
-      else if (k == "default") kind = files::kKindDefault;
+      if (k == "data")
+        kind = files::kKindData;
+      else if (k == "default")
+        kind = files::kKindDefault;
       else {
         std::fprintf(stderr, "torvane-cli: unknown kind '%s'\n%s", k.c_str(), usage);
         return 2;
@@ -37,7 +39,8 @@ int CmdSample(const CliArgs& args) {
   }
   const DocResult r = WriteSampleFile(out, profile, kind);
   if (!r.ok) {
-    std::fprintf(stderr, "%s: %s%s%s\n", out.c_str(), r.message.c_str(), r.detail.empty() ? "" : " - ", r.detail.c_str());
+    std::fprintf(stderr, "%s: %s%s%s\n", out.c_str(), r.message.c_str(), r.detail.empty() ? "" : " - ",
+                 r.detail.c_str());
     return 2;
   }
   std::printf("wrote %s\n", out.c_str());

@@ -6,7 +6,7 @@
 enum CountUpdateMode { COUNT_NO_CHANGE = 0, COUNT_INCREMENT = 1, COUNT_DECREMENT = 2 };
 
 class DbContext {
-public:
+ public:
   virtual ~DbContext() = default;
 
   void SetCountUpdateMode(CountUpdateMode mode) { m_countUpdateMode = mode; }
@@ -24,6 +24,6 @@ public:
   // uses the second dish setting set while it is 1). Supplied by the database.
   virtual bool SatelliteSettingSelector() const { return false; }
 
-protected:
+ protected:
   CountUpdateMode m_countUpdateMode = COUNT_NO_CHANGE;
 };

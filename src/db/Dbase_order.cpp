@@ -25,7 +25,8 @@ int m_DataBase::PreviousService(int slot) const {
 std::vector<int> m_DataBase::ServiceOrder() const {
   std::vector<int> order;
   std::vector<bool> seen(dblayout::kServiceCount, false);
-  for (int s = FirstService(); s >= 0 && static_cast<int>(order.size()) < kMaxOrderSteps; s = NextService(s)) {
+  for (int s = FirstService(); s >= 0 && static_cast<int>(order.size()) < kMaxOrderSteps;
+       s = NextService(s)) {
     if (seen[s]) break;  // the links form a cycle
     seen[s] = true;
     order.push_back(s);
@@ -58,7 +59,8 @@ bool m_DataBase::IsServiceOrderConsistent(std::string* why) const {
   }
   if (prev != LastService()) return fail("the last service in the header is not the end of the order");
   for (int s = 0; s < dblayout::kServiceCount; ++s)
-    if (IsServiceUsed(s) && !seen[s]) return fail("the used service " + std::to_string(s) + " is not in the order");
+    if (IsServiceUsed(s) && !seen[s])
+      return fail("the used service " + std::to_string(s) + " is not in the order");
   return true;
 }
 

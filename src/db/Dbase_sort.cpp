@@ -6,16 +6,11 @@ namespace {
 // Index of a sort key's direction flag: name, provider, transponder, satellite.
 int DirectionIndex(int key) {
   switch (key) {
-    case SORT_NAME:
-      return 0;
-    case SORT_PROVIDER:
-      return 1;
-    case SORT_TRANSPONDER:
-      return 2;
-    case SORT_SATELLITE:
-      return 3;
-    default:
-      return -1;
+    case SORT_NAME: return 0;
+    case SORT_PROVIDER: return 1;
+    case SORT_TRANSPONDER: return 2;
+    case SORT_SATELLITE: return 3;
+    default: return -1;
   }
 }
 

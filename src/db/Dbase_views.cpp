@@ -54,9 +54,7 @@ bool ViewBuilder::ServiceMatchesView(int slot) const {
   bool honoursHd = false;
   switch (m_db.GetViewMode()) {
     case VIEW_ALL:
-    case VIEW_ALL_HD:
-      honoursHd = true;
-      break;
+    case VIEW_ALL_HD: honoursHd = true; break;
     case VIEW_SATELLITE:
       match = m_db.GetServiceSatellite(slot) == m_db.GetSelectedSatellite();
       honoursHd = true;
@@ -87,8 +85,7 @@ bool ViewBuilder::ServiceMatchesView(int slot) const {
       match = m_db.GetServiceDelivery(slot) == DELIVERY_SATELLITE;
       honoursHd = true;
       break;
-    default:
-      break;
+    default: break;
   }
   if (match && honoursHd && m_db.GetHdViewFlag()) match = m_db.IsServiceHd(slot);
   return match;
@@ -122,8 +119,7 @@ void ViewBuilder::SortIfWanted(ServiceViewList& view) const {
 
 int ViewBuilder::CompareServices(int a, int b, int key) const {
   switch (key) {
-    case SORT_NAME:
-      return CompareNames(m_db.GetServiceName(a), m_db.GetServiceName(b));
+    case SORT_NAME: return CompareNames(m_db.GetServiceName(a), m_db.GetServiceName(b));
     case SORT_TRANSPONDER: {
       const int ta = m_db.GetServiceTransponder(a);
       const int tb = m_db.GetServiceTransponder(b);
@@ -134,10 +130,8 @@ int ViewBuilder::CompareServices(int a, int b, int key) const {
       const int pb = m_db.GetServiceProviderSlot(b);
       return CompareValues(pa < 0 ? 0xFFFF : pa, pb < 0 ? 0xFFFF : pb);
     }
-    case SORT_SATELLITE:
-      return CompareValues(m_db.GetServiceSatellite(a), m_db.GetServiceSatellite(b));
-    default:
-      return 0;
+    case SORT_SATELLITE: return CompareValues(m_db.GetServiceSatellite(a), m_db.GetServiceSatellite(b));
+    default: return 0;
   }
 }
 

@@ -18,7 +18,9 @@ constexpr uint16_t kLongitudeMax = 0x1FFF;  // 13-bit field
 constexpr int kHalfCircle = 1800;
 constexpr int kFullCircle = 3600;
 
-bool Fits(int value, unsigned width) { return value >= 0 && static_cast<uint32_t>(value) <= bytes::Mask(width); }
+bool Fits(int value, unsigned width) {
+  return value >= 0 && static_cast<uint32_t>(value) <= bytes::Mask(width);
+}
 
 }  // namespace
 
@@ -212,11 +214,15 @@ const satellite_info_show_s* M_antenna::GetAntennaView(int slot) const {
   return ValidSlot(slot) ? &m_antennaView[slot] : nullptr;
 }
 
-int M_antenna::GetAntennaLnbType(int slot) const { return ValidSlot(slot) ? m_antennaView[slot].lnbType : -1; }
+int M_antenna::GetAntennaLnbType(int slot) const {
+  return ValidSlot(slot) ? m_antennaView[slot].lnbType : -1;
+}
 int M_antenna::GetAntenna22K(int slot) const { return ValidSlot(slot) ? m_antennaView[slot].tone22K : -1; }
 int M_antenna::GetAntenna12V(int slot) const { return ValidSlot(slot) ? m_antennaView[slot].power12V : -1; }
 int M_antenna::GetAntennaPower(int slot) const { return ValidSlot(slot) ? m_antennaView[slot].lnbPower : -1; }
-int M_antenna::GetAntennaLongitude(int slot) const { return ValidSlot(slot) ? m_antennaView[slot].longitude : -1; }
+int M_antenna::GetAntennaLongitude(int slot) const {
+  return ValidSlot(slot) ? m_antennaView[slot].longitude : -1;
+}
 
 int M_antenna::GetAntennaUserLnbFrequency(int slot) const {
   return ValidSlot(slot) ? m_antennaView[slot].userLnbFrequency : -1;
@@ -243,8 +249,8 @@ std::string M_antenna::GetAntennaLongitudeText(int slot) const {
 }
 
 std::string M_antenna::GetAntennaLnbFrequencyText(int slot) const {
-  static const char* const kTexts[] = {"9750/10600", "9750/10750", "9750", "10600", "One Cable L",
-                                       "One Cable H", "5150", "10000/10450", "11300"};
+  static const char* const kTexts[] = {"9750/10600",  "9750/10750", "9750",        "10600", "One Cable L",
+                                       "One Cable H", "5150",       "10000/10450", "11300"};
   if (!ValidSlot(slot)) return std::string();
   const int type = m_antennaView[slot].lnbType;
   if (type == 9) return std::to_string(m_antennaView[slot].userLnbFrequency);
@@ -275,7 +281,8 @@ std::string M_antenna::GetAntennaName(int slot) const {
 
 std::string M_antenna::GetAntennaLabel(int slot) const {
   if (!ValidSlot(slot)) return "  [Blank], Please select.";
-  return "  " + std::to_string(slot + 1) + ":  [" + GetAntennaLongitudeText(slot) + "]  " + m_antennaView[slot].name;
+  return "  " + std::to_string(slot + 1) + ":  [" + GetAntennaLongitudeText(slot) + "]  " +
+         m_antennaView[slot].name;
 }
 
 std::string M_antenna::GetAutoScanTpFrequencyText(int slot, int n) const {
@@ -296,9 +303,9 @@ int M_antenna::GetAutoScanTpPolarity(int slot, int n) const {
 // ---- texts ----
 
 std::string M_antenna::LnbTypeMenuText(int type) {
-  static const char* const kTexts[] = {"Uni(9750/10600)", "Uni(9750/10750)", "LowBand(9750)", "HighBand(10600)",
-                                       "One Cable L",     "One Cable H",     "C-Band(5150)",  "Ku(10000/10450)",
-                                       "Ku-Band(11300)",  "User(5150)"};
+  static const char* const kTexts[] = {
+      "Uni(9750/10600)", "Uni(9750/10750)", "LowBand(9750)",   "HighBand(10600)", "One Cable L",
+      "One Cable H",     "C-Band(5150)",    "Ku(10000/10450)", "Ku-Band(11300)",  "User(5150)"};
   return type >= 0 && type < 10 ? kTexts[type] : std::string();
 }
 

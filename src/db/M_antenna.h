@@ -9,7 +9,7 @@
 #include "db/SatelliteView.h"
 
 class M_antenna : public virtual DbContext {
-public:
+ public:
   static constexpr int kAutoScanCount = 3;
   static constexpr size_t kNameSize = 19;
   static constexpr size_t kNameMaxLength = kNameSize - 1;
@@ -66,7 +66,7 @@ public:
   static std::string DiseqcText(int port);
   static std::string MotorText(int motorNibble);
 
-private:
+ private:
   static bool ValidSlot(int slot) { return slot >= 0 && slot < dblayout::kSatelliteCount; }
   static bool ValidAutoScan(int slot, int n) { return ValidSlot(slot) && n >= 0 && n < kAutoScanCount; }
   // Offset of the DiSEqC and motor byte the selector picks: byte 9 under the second setting set.

@@ -56,8 +56,12 @@ constexpr FieldPlace kEntryMode[BOX_INFO_SHOW_T::kEntryCount] = {
     {0xC8, 1, 0, 3}, {0xC8, 1, 3, 3}, {0xC9, 1, 0, 3}, {0xC9, 1, 3, 3},
     {0xCD, 1, 0, 3}, {0xD0, 1, 1, 3}, {0xD0, 1, 4, 3}, {0xD0, 2, 7, 3}};
 
-uint32_t Get(const uint8_t* record, const FieldPlace& p) { return GetBits(record + p.offset, p.size, p.first, p.width); }
-void Set(uint8_t* record, const FieldPlace& p, uint32_t v) { SetBits(record + p.offset, p.size, p.first, p.width, v); }
+uint32_t Get(const uint8_t* record, const FieldPlace& p) {
+  return GetBits(record + p.offset, p.size, p.first, p.width);
+}
+void Set(uint8_t* record, const FieldPlace& p, uint32_t v) {
+  SetBits(record + p.offset, p.size, p.first, p.width, v);
+}
 
 }  // namespace
 
@@ -80,11 +84,11 @@ void M_system::ResetSystemView() {
     BoxField field;
     uint32_t value;
   } kDefaults[] = {
-      {kBoxAllowedTimeSwitch, 1}, {kBoxTimeZone, 24},       {kBoxClockYear, 2006},     {kBoxClockMonth, 1},
-      {kBoxClockDay, 1},          {kBoxClockHour, 1},       {kBoxClockMinute, 1},      {kBoxPowerOnSwitch, 1},
-      {kBoxPowerOnHour, 1},       {kBoxPowerOnMinute, 1},   {kBoxPowerOffSwitch, 1},   {kBoxPowerOffHour, 1},
-      {kBoxPowerOffMinute, 1},    {kBoxScreenRatio, 2},     {kBoxTvOutput, 1},         {kBoxVcrScart, 1},
-      {kBoxVideoSaturation, 4},   {kBoxUhfOffset, 4},       {kBoxUhfChannel, 38},      {kBoxAutoUpdate, 1},
+      {kBoxAllowedTimeSwitch, 1}, {kBoxTimeZone, 24},       {kBoxClockYear, 2006},   {kBoxClockMonth, 1},
+      {kBoxClockDay, 1},          {kBoxClockHour, 1},       {kBoxClockMinute, 1},    {kBoxPowerOnSwitch, 1},
+      {kBoxPowerOnHour, 1},       {kBoxPowerOnMinute, 1},   {kBoxPowerOffSwitch, 1}, {kBoxPowerOffHour, 1},
+      {kBoxPowerOffMinute, 1},    {kBoxScreenRatio, 2},     {kBoxTvOutput, 1},       {kBoxVcrScart, 1},
+      {kBoxVideoSaturation, 4},   {kBoxUhfOffset, 4},       {kBoxUhfChannel, 38},    {kBoxAutoUpdate, 1},
       {kBoxBannerTime, 3},        {kBoxVideoBrightness, 4}, {kBoxVideoContrast, 4},
   };
   for (const auto& d : kDefaults) Set(m_boxImage, t.place[d.field], d.value);
@@ -102,7 +106,9 @@ void M_system::DecodeSystemRecord(const uint8_t* record) {
   for (int n = 0; n < kEntryCount; ++n) DecodeEntry(n);
 }
 
-void M_system::EncodeSystemRecord(uint8_t* record) const { std::memcpy(record, m_boxImage, sizeof m_boxImage); }
+void M_system::EncodeSystemRecord(uint8_t* record) const {
+  std::memcpy(record, m_boxImage, sizeof m_boxImage);
+}
 
 void M_system::DecodePin() {
   m_boxView.pin.clear();

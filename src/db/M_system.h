@@ -10,7 +10,7 @@
 #include "db/SystemView.h"
 
 class M_system : public virtual DbContext {
-public:
+ public:
   static constexpr int kEntryCount = BOX_INFO_SHOW_T::kEntryCount;
 
   M_system();
@@ -23,7 +23,7 @@ public:
   // Set<Name>(value) / Get<Name>() for every field the settings page edits. A setter changes
   // the field's bits and its view value and nothing else; a value that does not fit the field
   // changes nothing and returns false.
-#define BOX_FIELD_ACCESSORS(name, offset, size, first, width, count) \
+#define BOX_FIELD_ACCESSORS(name, offset, size, first, width, count)   \
   bool Set##name(int value) { return SetBoxField(kBox##name, value); } \
   int Get##name() const { return GetBoxField(kBox##name); }
   BOX_EDITED_FIELDS(BOX_FIELD_ACCESSORS)
@@ -37,7 +37,9 @@ public:
   std::string GetPin() const { return m_boxView.pin; }
 
   uint32_t GetLanguageMask() const { return m_boxView.field[kBoxLanguageMask]; }
-  int GetDefaultLanguagePosition() const { return static_cast<int>(m_boxView.field[kBoxDefaultLanguagePosition]); }
+  int GetDefaultLanguagePosition() const {
+    return static_cast<int>(m_boxView.field[kBoxDefaultLanguagePosition]);
+  }
   // Bit 1 of byte 0x139: the satellite table uses its second dish setting set while it is 1.
   bool GetSatelliteSettingSelector() const { return m_boxView.field[kBoxSatelliteSettingSelector] != 0; }
 
@@ -52,7 +54,7 @@ public:
 
   const BOX_INFO_SHOW_T& GetSystemView() const { return m_boxView; }
 
-private:
+ private:
   bool SetBoxField(BoxField field, int value);
   int GetBoxField(BoxField field) const { return static_cast<int>(m_boxView.field[field]); }
   void DecodeEntry(int n);

@@ -10,8 +10,8 @@ struct satellite_dish_show_s {
   uint8_t power12V = 0;
   uint8_t tone22K = 0;
   uint8_t lnbPower = 0;
-  uint8_t flag = 0;         // bit 4 of the supply byte
-  uint8_t value5 = 0;       // the 5-bit value behind it
+  uint8_t flag = 0;    // bit 4 of the supply byte
+  uint8_t value5 = 0;  // the 5-bit value behind it
   uint16_t userLnbFrequency = 0;
 };
 

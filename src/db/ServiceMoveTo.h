@@ -4,7 +4,7 @@
 #include <string>
 
 class ServiceMoveTo {
-public:
+ public:
   // invalidText is catalogue text 1 of the window's message catalogue.
   explicit ServiceMoveTo(std::string invalidText = "Invalid data.") : m_invalidText(std::move(invalidText)) {}
 
@@ -22,7 +22,7 @@ public:
   const std::string& ErrorText() const { return m_error; }
   const std::string& Text() const { return m_text; }
 
-private:
+ private:
   std::string m_invalidText;
   std::string m_area;
   std::string m_error;

@@ -7,7 +7,7 @@
 class m_DataBase;
 
 class ServiceSearch {
-public:
+ public:
   struct Row {
     int slot;
     std::string index;  // the slot number plus one
@@ -28,9 +28,11 @@ public:
   int Result() const { return m_result; }
   const std::vector<Row>& Rows() const { return m_rows; }
   // Rows of the grid including its head row (at least 2).
-  int GridRowCount() const { return static_cast<int>(m_rows.size()) + 1 < 2 ? 2 : static_cast<int>(m_rows.size()) + 1; }
+  int GridRowCount() const {
+    return static_cast<int>(m_rows.size()) + 1 < 2 ? 2 : static_cast<int>(m_rows.size()) + 1;
+  }
 
-private:
+ private:
   void Close();
 
   m_DataBase& m_db;

@@ -35,9 +35,9 @@ constexpr size_t kBankLength = 0x54;
 constexpr size_t kBankData = 0x58;
 
 struct SizeClass {
-  uint32_t covered;  // R: bytes from base + 0x58 covered by the CRC table
+  uint32_t covered;    // R: bytes from base + 0x58 covered by the CRC table
   size_t tableOffset;  // T, absolute image offset
-  size_t entries;    // R / 256 + 1
+  size_t entries;      // R / 256 + 1
 };
 
 // The receiver's size classes: the class follows from L alone; the table sits right after the

@@ -28,7 +28,8 @@ Map MakeSTi710X() {
 Map MakeSTi5100() {
   Map m;
   for (uint32_t i = 0; i < 8; ++i) Add(m.data, 0x7FC00000u + i * 0x2000u, 0x2000, 0x7FC00000u);
-  for (uint32_t a : {0x7FC10000u, 0x7FC20000u, 0x7FC30000u, 0x7FC40000u}) Add(m.data, a, 0x10000, 0x7FC00000u);
+  for (uint32_t a : {0x7FC10000u, 0x7FC20000u, 0x7FC30000u, 0x7FC40000u})
+    Add(m.data, a, 0x10000, 0x7FC00000u);
   Add(m.def, 0x7FC50000u, 0x10000, 0x7FC50000u);
   Add(m.def, 0x7FC60000u, 0x10000, 0x7FC50000u);
   return m;
@@ -36,7 +37,8 @@ Map MakeSTi5100() {
 
 Map MakeSTi51XX_4M() {
   Map m;
-  for (uint32_t i = 0; i < 5; ++i) Add(m.data, 0x403B0000u + i * 0x10000u, i < 4 ? 0x10000 : 0x2000, 0x403B0000u);
+  for (uint32_t i = 0; i < 5; ++i)
+    Add(m.data, 0x403B0000u + i * 0x10000u, i < 4 ? 0x10000 : 0x2000, 0x403B0000u);
   for (uint32_t i = 5; i < 12; ++i) Add(m.data, 0x403F2000u + (i - 5) * 0x2000u, 0x2000, 0x403B0000u);
   Add(m.def, 0x40390000u, 0x10000, 0x40390000u);
   Add(m.def, 0x403A0000u, 0x10000, 0x40390000u);
@@ -84,7 +86,9 @@ const char* ModelName(ReceiverModel model) {
 
 PartitionEntry PartitionInfo(ReceiverModel model, uint8_t kind, int index) {
   const Map& m = MapOf(model);
-  const std::vector<PartitionEntry>* v = kind == kKindData ? &m.data : kind == kKindDefault ? &m.def : nullptr;
+  const std::vector<PartitionEntry>* v = kind == kKindData      ? &m.data
+                                         : kind == kKindDefault ? &m.def
+                                                                : nullptr;
   if (!v || index < 0 || static_cast<size_t>(index) >= v->size()) return {false, 0xFFFFFFFFu, 0, 0};
   return (*v)[static_cast<size_t>(index)];
 }

@@ -16,7 +16,7 @@ namespace satcodx {
 constexpr size_t kMaxFiles = 255;
 
 struct ImportOptions {
-  uint16_t withSame = 0;  // existing satellite: 0 merge tolerantly, 1 delete its transponders first
+  uint16_t withSame = 0;   // existing satellite: 0 merge tolerantly, 1 delete its transponders first
   int16_t sameTpFreq = 1;  // MHz tolerance of tolerant matching
   bool sameTpSymbol = true;
   bool sameTpPolarity = true;
@@ -39,8 +39,8 @@ struct FileReport {
   std::string path;
   int satellite = -1;
   bool newSatellite = false;
-  bool noFreeSlot = false;    // skipped: no free satellite slot and none chosen
-  int deleted = 0;            // transponders removed first ("with same" 1)
+  bool noFreeSlot = false;  // skipped: no free satellite slot and none chosen
+  int deleted = 0;          // transponders removed first ("with same" 1)
   int added = 0;
   int matched = 0;
   int outOfRange = 0;         // frequency or symbol rate outside the satellite band
@@ -49,10 +49,10 @@ struct FileReport {
 };
 
 struct ImportResult {
-  bool imported = false;          // the records of at least one file were imported
-  bool dataChanged = false;       // satellites or transponders changed
-  bool settingsChanged = false;   // deleted services cleared entries of the system settings
-  std::string error;              // the file that ended the import, and why
+  bool imported = false;         // the records of at least one file were imported
+  bool dataChanged = false;      // satellites or transponders changed
+  bool settingsChanged = false;  // deleted services cleared entries of the system settings
+  std::string error;             // the file that ended the import, and why
   std::vector<FileReport> files;
 };
 

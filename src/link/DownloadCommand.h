@@ -15,12 +15,12 @@ int UploadCaptionNumber(uint8_t kind);
 
 struct DownloadCommandSteps {
   std::function<uint8_t()> fileKind;
-  std::function<bool()> anyModified;          // data or settings modified
-  std::function<void(uint8_t)> setDefaultFlag; // header byte 59 of the next save
-  std::function<void()> save;                 // the Save command
+  std::function<bool()> anyModified;            // data or settings modified
+  std::function<void(uint8_t)> setDefaultFlag;  // header byte 59 of the next save
+  std::function<void()> save;                   // the Save command
   std::function<void(int captionNumber)> showProgress;
-  std::function<bool()> download;             // DownloadToReceiver with the document path
-  std::function<void()> finish;               // enable the main window, hide the progress window
+  std::function<bool()> download;  // DownloadToReceiver with the document path
+  std::function<void()> finish;    // enable the main window, hide the progress window
 };
 
 // The default flag is set before the save, so a saved default file goes out marked as one.

@@ -6,8 +6,8 @@
 namespace rlink {
 
 struct LinkPacer {
-  std::function<void()> pump;          // empty: nothing to pump
-  std::function<void(int ms)> pause;   // empty: sleep the calling thread
+  std::function<void()> pump;         // empty: nothing to pump
+  std::function<void(int ms)> pause;  // empty: sleep the calling thread
 
   void Pump() const {
     if (pump) pump();

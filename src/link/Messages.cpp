@@ -35,7 +35,9 @@ bool IsValidDataPacket(const Packet& p) {
 }
 
 Region RegionEntry(ReceiverModel model, int kind, int i) {
-  auto run = [](uint32_t base, uint32_t step, int k) { return Region{base + static_cast<uint32_t>(k) * step, step}; };
+  auto run = [](uint32_t base, uint32_t step, int k) {
+    return Region{base + static_cast<uint32_t>(k) * step, step};
+  };
   const bool data = kind == kDataFileKind;
   if (!data && kind != kDefaultFileKind) return {};
   switch (model) {

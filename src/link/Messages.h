@@ -13,8 +13,8 @@ constexpr int kPacketSize = 1024;
 constexpr int kPacketPayload = 1020;
 constexpr int kHeaderRecordSize = 79;
 constexpr int kDescriptorRecordSize = 26;
-constexpr int kMaxHeaderSend = 80;       // room of the header message
-constexpr int kMaxDescriptorSend = 36;   // room of the descriptor message
+constexpr int kMaxHeaderSend = 80;      // room of the header message
+constexpr int kMaxDescriptorSend = 36;  // room of the descriptor message
 
 using Packet = std::array<uint8_t, kPacketSize>;
 

@@ -34,14 +34,26 @@ ControlFrame EncodeControlFrame(int code) {
     case 1: command = 0x01; break;
     case 4: command = 0x02; break;
     case 7: command = 0x04; break;
-    case 8: command = 0x04; parameter = 1; break;
+    case 8:
+      command = 0x04;
+      parameter = 1;
+      break;
     case 9: command = 0x05; break;
     case 13: command = 0x06; break;
-    case 14: command = 0x06; parameter = 1; break;
+    case 14:
+      command = 0x06;
+      parameter = 1;
+      break;
     case 16: command = 0x07; break;
-    case 17: command = 0x07; parameter = 1; break;
+    case 17:
+      command = 0x07;
+      parameter = 1;
+      break;
     case 21: command = 0x09; break;
-    case 22: command = 0x09; parameter = 1; break;
+    case 22:
+      command = 0x09;
+      parameter = 1;
+      break;
     case 23: command = 0x0A; break;
     case 24: command = 0x0B; break;
     default: return {kStx, 0, 0, 0};

@@ -17,12 +17,9 @@ namespace rlink {
 std::string ProgressText(ProgressPhase phase, int step, int count) {
   const int n = count > 0 ? step * 100 / count : 0;
   switch (phase) {
-    case ProgressPhase::Transfer:
-      return "Transfering Data:  " + std::to_string(n) + "%";
-    case ProgressPhase::Erase:
-      return "Erase flash...  " + std::to_string(n) + "%";
-    case ProgressPhase::Program:
-      return "Program flash...  " + std::to_string(n) + "%";
+    case ProgressPhase::Transfer: return "Transfering Data:  " + std::to_string(n) + "%";
+    case ProgressPhase::Erase: return "Erase flash...  " + std::to_string(n) + "%";
+    case ProgressPhase::Program: return "Program flash...  " + std::to_string(n) + "%";
   }
   return {};
 }

@@ -27,14 +27,11 @@ const char* KindText(int kind) {
 
 std::string Positions(const DiffItem& item) {
   switch (item.action) {
-    case DiffAction::Added:
-      return " at position " + std::to_string(item.newPosition);
-    case DiffAction::Deleted:
-      return " (was at position " + std::to_string(item.oldPosition) + ")";
+    case DiffAction::Added: return " at position " + std::to_string(item.newPosition);
+    case DiffAction::Deleted: return " (was at position " + std::to_string(item.oldPosition) + ")";
     case DiffAction::Moved:
       return " from position " + std::to_string(item.oldPosition) + " to " + std::to_string(item.newPosition);
-    default:
-      return " (position " + std::to_string(item.newPosition) + ")";
+    default: return " (position " + std::to_string(item.newPosition) + ")";
   }
 }
 
@@ -83,42 +80,27 @@ void Compare(std::vector<FieldChange>& out, const std::string& field, long befor
 
 const char* DiffSectionName(DiffSection section) {
   switch (section) {
-    case DiffSection::File:
-      return "file";
-    case DiffSection::Service:
-      return "services";
-    case DiffSection::Transponder:
-      return "transponders";
-    case DiffSection::TerrestrialTransponder:
-      return "terrestrial transponders";
-    case DiffSection::Satellite:
-      return "satellites";
-    case DiffSection::Provider:
-      return "providers";
-    case DiffSection::CaSystem:
-      return "CA systems";
-    case DiffSection::Favorite:
-      return "favorite groups";
-    case DiffSection::System:
-      return "system settings";
+    case DiffSection::File: return "file";
+    case DiffSection::Service: return "services";
+    case DiffSection::Transponder: return "transponders";
+    case DiffSection::TerrestrialTransponder: return "terrestrial transponders";
+    case DiffSection::Satellite: return "satellites";
+    case DiffSection::Provider: return "providers";
+    case DiffSection::CaSystem: return "CA systems";
+    case DiffSection::Favorite: return "favorite groups";
+    case DiffSection::System: return "system settings";
   }
   return "";
 }
 
 const char* DiffActionName(DiffAction action) {
   switch (action) {
-    case DiffAction::Added:
-      return "added";
-    case DiffAction::Deleted:
-      return "deleted";
-    case DiffAction::Renamed:
-      return "renamed";
-    case DiffAction::Moved:
-      return "moved";
-    case DiffAction::Changed:
-      return "changed";
-    case DiffAction::Reordered:
-      return "order changed";
+    case DiffAction::Added: return "added";
+    case DiffAction::Deleted: return "deleted";
+    case DiffAction::Renamed: return "renamed";
+    case DiffAction::Moved: return "moved";
+    case DiffAction::Changed: return "changed";
+    case DiffAction::Reordered: return "order changed";
   }
   return "";
 }

@@ -125,28 +125,14 @@ void PageFrame::RefreshCurrentPage(PageCode pageCode) {
   SetFavoriteTabText();
   ClearServiceMarks();
   switch (pageCode) {
-    case PageCode::Service:
-      m_service->RefreshServicePage();
-      break;
+    case PageCode::Service: m_service->RefreshServicePage(); break;
     case PageCode::Favorite:
-    case PageCode::Language:
-      m_favorite->RefreshFavoritePage();
-      break;
-    case PageCode::Provider:
-      m_provider->RefreshPage();
-      break;
-    case PageCode::CaSystem:
-      m_casystem->RefreshPage();
-      break;
-    case PageCode::Transponder:
-      m_transponder->RefreshTransponderPage();
-      break;
-    case PageCode::Satellite:
-      m_satellite->RefreshSatellitePage();
-      break;
-    case PageCode::System:
-      m_system->RefreshSystemPage();
-      break;
+    case PageCode::Language: m_favorite->RefreshFavoritePage(); break;
+    case PageCode::Provider: m_provider->RefreshPage(); break;
+    case PageCode::CaSystem: m_casystem->RefreshPage(); break;
+    case PageCode::Transponder: m_transponder->RefreshTransponderPage(); break;
+    case PageCode::Satellite: m_satellite->RefreshSatellitePage(); break;
+    case PageCode::System: m_system->RefreshSystemPage(); break;
   }
   // Once the window shows the page (a load enters the document state after this refresh).
   QTimer::singleShot(0, this, &PageFrame::FocusPageList);

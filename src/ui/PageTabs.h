@@ -19,20 +19,13 @@ constexpr PageTab TabAt(int index) {
 constexpr PageCode PageCodeOf(PageTab tab, bool languageMode) {
   switch (tab) {
     case PageTab::Service:
-    case PageTab::Hd:
-      return PageCode::Service;
-    case PageTab::Favorite:
-      return languageMode ? PageCode::Language : PageCode::Favorite;
-    case PageTab::Provider:
-      return PageCode::Provider;
-    case PageTab::CaSystem:
-      return PageCode::CaSystem;
-    case PageTab::Transponder:
-      return PageCode::Transponder;
-    case PageTab::Satellite:
-      return PageCode::Satellite;
-    case PageTab::System:
-      return PageCode::System;
+    case PageTab::Hd: return PageCode::Service;
+    case PageTab::Favorite: return languageMode ? PageCode::Language : PageCode::Favorite;
+    case PageTab::Provider: return PageCode::Provider;
+    case PageTab::CaSystem: return PageCode::CaSystem;
+    case PageTab::Transponder: return PageCode::Transponder;
+    case PageTab::Satellite: return PageCode::Satellite;
+    case PageTab::System: return PageCode::System;
   }
   return PageCode::Service;
 }

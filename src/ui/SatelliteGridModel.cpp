@@ -39,26 +39,16 @@ QString SatelliteGridModel::CellText(int gridRow, int column) const {
   const int s = SatelliteAtRow(gridRow);
   if (s < 0) return QString();
   switch (column) {
-    case 0:
-      return QString::number(s + 1);
-    case 1:
-      return Q(m_db.GetAntennaLongitudeText(s));
-    case 2:
-      return Q(m_db.GetAntennaName(s));
-    case 3:
-      return Q(m_db.GetAntennaLnbFrequencyText(s));
-    case 4:
-      return Q(m_db.GetAntenna22KText(s));
-    case 5:
-      return Q(m_db.GetAntenna12VText(s));
-    case 6:
-      return Q(m_db.GetAntennaPowerText(s));
-    case 7:
-      return Q(m_db.GetAntennaDiseqcText(s));
-    case 8:
-      return Q(m_db.GetAntennaMotorText(s));
-    default:
-      return QString();
+    case 0: return QString::number(s + 1);
+    case 1: return Q(m_db.GetAntennaLongitudeText(s));
+    case 2: return Q(m_db.GetAntennaName(s));
+    case 3: return Q(m_db.GetAntennaLnbFrequencyText(s));
+    case 4: return Q(m_db.GetAntenna22KText(s));
+    case 5: return Q(m_db.GetAntenna12VText(s));
+    case 6: return Q(m_db.GetAntennaPowerText(s));
+    case 7: return Q(m_db.GetAntennaDiseqcText(s));
+    case 8: return Q(m_db.GetAntennaMotorText(s));
+    default: return QString();
   }
 }
 

@@ -45,16 +45,11 @@ QString ServiceGridModel::CellText(int gridRow, int column) const {
       if (t < 0) return refreshed ? QStringLiteral("NO TP") : QStringLiteral(" NO TP");
       return FromRecord(m_db.GetTransponderLabel(t, m_db.GetViewDelivery()));
     }
-    case ColVideo:
-      return FromRecord(m_db.GetServiceVideoPidText(s));
-    case ColAudio:
-      return FromRecord(m_db.GetServiceAudioPidText(s));
-    case ColPcr:
-      return FromRecord(m_db.GetServicePcrPidText(s));
-    case ColId:
-      return FromRecord(m_db.GetServiceIdText(s));
-    default:
-      return QString();
+    case ColVideo: return FromRecord(m_db.GetServiceVideoPidText(s));
+    case ColAudio: return FromRecord(m_db.GetServiceAudioPidText(s));
+    case ColPcr: return FromRecord(m_db.GetServicePcrPidText(s));
+    case ColId: return FromRecord(m_db.GetServiceIdText(s));
+    default: return QString();
   }
 }
 
@@ -66,20 +61,11 @@ QVariant ServiceGridModel::CellData(int gridRow, int column, int role) const {
   ServiceIcon icon = ServiceIcon::Tick;
   if (m_layout == Program) {
     switch (column) {
-      case ColLock:
-        shown = m_db.IsServiceLocked(s), icon = ServiceIcon::Lock;
-        break;
-      case ColSkip:
-        shown = m_db.IsServiceSkipped(s), icon = ServiceIcon::Skip;
-        break;
-      case ColScrambled:
-        shown = m_db.IsServiceScrambled(s), icon = ServiceIcon::Scrambled;
-        break;
-      case ColHd:
-        shown = m_db.IsServiceHd(s), icon = ServiceIcon::Hd;
-        break;
-      default:
-        break;
+      case ColLock: shown = m_db.IsServiceLocked(s), icon = ServiceIcon::Lock; break;
+      case ColSkip: shown = m_db.IsServiceSkipped(s), icon = ServiceIcon::Skip; break;
+      case ColScrambled: shown = m_db.IsServiceScrambled(s), icon = ServiceIcon::Scrambled; break;
+      case ColHd: shown = m_db.IsServiceHd(s), icon = ServiceIcon::Hd; break;
+      default: break;
     }
   } else if (column >= kFirstFavoriteColumn) {
     shown = (m_db.GetServiceFavoriteMask(s) & (1u << (column - kFirstFavoriteColumn))) != 0;
@@ -119,7 +105,6 @@ QVariant ServiceGridModel::HeadData(int section, int role) const {
       if (m_layout == Program && section <= ColTransponder) return QString::fromLatin1(kHints[section]);
       return QVariant();
     }
-    default:
-      return QVariant();
+    default: return QVariant();
   }
 }

@@ -85,20 +85,11 @@ void ServicePage::GridMouseUp(PageGridView&) {
     }
     if (!m_favEdit && m_lastColumn >= 2 && m_lastColumn <= 15) {
       switch (m_lastColumn) {
-        case ServiceGridModel::ColLock:
-          TB_LockClick();
-          break;
-        case ServiceGridModel::ColSkip:
-          TB_SkipClick();
-          break;
-        case ServiceGridModel::ColScrambled:
-          TB_ScrClick();
-          break;
-        case ServiceGridModel::ColHd:
-          SB_HdClick();
-          break;
-        default:
-          break;
+        case ServiceGridModel::ColLock: TB_LockClick(); break;
+        case ServiceGridModel::ColSkip: TB_SkipClick(); break;
+        case ServiceGridModel::ColScrambled: TB_ScrClick(); break;
+        case ServiceGridModel::ColHd: SB_HdClick(); break;
+        default: break;
       }
       return;
     }

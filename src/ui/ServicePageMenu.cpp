@@ -68,29 +68,14 @@ void ServicePage::SelectServicesCommand(int command) {
     SetPasteEnabled(false);
   }
   switch (command) {
-    case 0:
-      m_db.SelectAllServices();
-      break;
-    case 1:
-      m_db.UnselectAllServices();
-      break;
-    case 2:
-      m_db.InvertServiceMarks();
-      break;
-    case 3:
-      m_db.MarkServicesOfProvider(row);
-      break;
-    case 4:
-      m_db.MarkServicesOfTransponder(row);
-      break;
-    case 5:
-      m_db.MarkServicesOfAntenna(row);
-      break;
-    case 6:
-      m_db.MarkHdServices();
-      break;
-    default:
-      break;
+    case 0: m_db.SelectAllServices(); break;
+    case 1: m_db.UnselectAllServices(); break;
+    case 2: m_db.InvertServiceMarks(); break;
+    case 3: m_db.MarkServicesOfProvider(row); break;
+    case 4: m_db.MarkServicesOfTransponder(row); break;
+    case 5: m_db.MarkServicesOfAntenna(row); break;
+    case 6: m_db.MarkHdServices(); break;
+    default: break;
   }
   RepaintGrid();
 }

@@ -41,29 +41,19 @@ QString TransponderGridModel::CellText(int gridRow, int column) const {
   if (column == 0) return QString::number(gridRow);
   if (m_terrestrial) {
     switch (column) {
-      case 1:
-        return QString::number(m_db.GetTerTransponderChannel(t));
-      case 2:
-        return Q(m_db.GetTerTransponderFrequencyText(t)) + "  MHz";
-      case 3:
-        return Q(m_db.GetTerTransponderBandwidthText(t));
-      default:
-        return QString();
+      case 1: return QString::number(m_db.GetTerTransponderChannel(t));
+      case 2: return Q(m_db.GetTerTransponderFrequencyText(t)) + "  MHz";
+      case 3: return Q(m_db.GetTerTransponderBandwidthText(t));
+      default: return QString();
     }
   }
   switch (column) {
-    case 1:
-      return Q(numbertext::ZeroPad(m_db.GetTransponderFrequencyText(t), 5));
-    case 2:
-      return Q(m_db.GetTransponderPolarityText(t));
-    case 3:
-      return Q(numbertext::ZeroPad(m_db.GetTransponderSymbolRateText(t), 5));
-    case 4:
-      return Q(m_db.GetTransponderFecText(t));
-    case 5:
-      return QString::number(m_db.GetTransponderSatellite(t) + 1);
-    default:
-      return QString();
+    case 1: return Q(numbertext::ZeroPad(m_db.GetTransponderFrequencyText(t), 5));
+    case 2: return Q(m_db.GetTransponderPolarityText(t));
+    case 3: return Q(numbertext::ZeroPad(m_db.GetTransponderSymbolRateText(t), 5));
+    case 4: return Q(m_db.GetTransponderFecText(t));
+    case 5: return QString::number(m_db.GetTransponderSatellite(t) + 1);
+    default: return QString();
   }
 }
 

@@ -259,20 +259,13 @@ void TransponderPage::PM_SatTpDelTpClick() {
 void TransponderPage::SelectTranspondersCommand(int command) {
   if (!Loaded()) return;
   switch (command) {
-    case 0:
-      m_db.SelectAllTransponders();
-      break;
-    case 1:
-      m_db.UnselectAllTransponders();
-      break;
-    case 2:
-      m_db.InvertTransponderMarks();
-      break;
+    case 0: m_db.SelectAllTransponders(); break;
+    case 1: m_db.UnselectAllTransponders(); break;
+    case 2: m_db.InvertTransponderMarks(); break;
     case 3:
       if (Satellite()) m_db.MarkTranspondersOfAntenna(GridRow());
       break;
-    default:
-      return;
+    default: return;
   }
   RepaintGrid();
 }

@@ -24,32 +24,21 @@ class FullFileRun {
     ResetServiceView();
     switch (Pick(16)) {
       case 0:
-      case 1:
-        return AddService();
+      case 1: return AddService();
       case 2:
-      case 3:
-        return DeleteService();
-      case 4:
-        return DeleteMarked();
+      case 3: return DeleteService();
+      case 4: return DeleteMarked();
       case 5:
-      case 6:
-        return MoveOne();
+      case 6: return MoveOne();
       case 7:
-      case 8:
-        return MoveBlock();
-      case 9:
-        return ToggleFlags();
+      case 8: return MoveBlock();
+      case 9: return ToggleFlags();
       case 10:
-      case 11:
-        return ToggleFavorite();
-      case 12:
-        return AddTransponder();
-      case 13:
-        return DeleteTransponders();
-      case 14:
-        return MoveTransponders();
-      default:
-        return AssignTransponder();
+      case 11: return ToggleFavorite();
+      case 12: return AddTransponder();
+      case 13: return DeleteTransponders();
+      case 14: return MoveTransponders();
+      default: return AssignTransponder();
     }
   }
 

@@ -52,10 +52,9 @@ TEST(Options, WriteUsesExactKeysAndReadsBack) {
        {"[MANAGE_OPTIONS]", "Com=7", "Options Multiple Tp=1", "Options Multiple Tp Freq=1",
         "Options Multiple Tp Symbol=1", "Options Multiple Tp Polarity=1", "Options Multiple Tp Fect=0",
         "Options Unused Tp=1", "SatcoDX With Same=0", "SatcoDX With Same Tp Freq=-3",
-        "SatcoDX With Same Tp Symbol=1", "SatcoDX With Same Tp Polarity=1",
-        "SatcoDX With Same Tp Fect=1", "SatcoDX With New=2", "Show Rule Of SatcoDX=1",
-        "Show Rule Of Optimize=1", "Show Rule Of Upgrade=1", "Show Rule Of Download=0",
-        "Keep Backup Of Replaced File=0"})
+        "SatcoDX With Same Tp Symbol=1", "SatcoDX With Same Tp Polarity=1", "SatcoDX With Same Tp Fect=1",
+        "SatcoDX With New=2", "Show Rule Of SatcoDX=1", "Show Rule Of Optimize=1", "Show Rule Of Upgrade=1",
+        "Show Rule Of Download=0", "Keep Backup Of Replaced File=0"})
     EXPECT_NE(text.find(std::string(line) + "\n"), std::string::npos) << line;
 
   SettingsFile again(path);
@@ -201,8 +200,9 @@ TEST(SettingsLocation, EveryEditorGetsAWorkFolderOfItsOwn) {
     EXPECT_NE(folder.rfind(ProgramFolder() + "/", 0), 0u) << folder;
   }
   // The process's folder is closed to other users.
-  EXPECT_EQ(fs::status(fs::path(a).parent_path()).permissions() & (fs::perms::group_all | fs::perms::others_all),
-            fs::perms::none);
+  EXPECT_EQ(
+      fs::status(fs::path(a).parent_path()).permissions() & (fs::perms::group_all | fs::perms::others_all),
+      fs::perms::none);
 
   // The folders go when their owner goes (for the process's own: at its end).
   std::string gone;

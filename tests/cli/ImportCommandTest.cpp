@@ -53,7 +53,9 @@ TEST(CliImport, MergesTheFileAndRefusesAMalformedOne) {
   std::snprintf(position, sizeof position, "%04d", before->GetAntennaLongitude(satellite));
 
   const std::string out = dir + "/out.dld";
-  ASSERT_EQ(RunCli("import '" + demo + "' '" + Sdx(dir + "/a.sdx", position, "27500") + "' '" + out + "' --replace"), 0);
+  ASSERT_EQ(RunCli("import '" + demo + "' '" + Sdx(dir + "/a.sdx", position, "27500") + "' '" + out +
+                   "' --replace"),
+            0);
   auto after = Load(out);
   EXPECT_EQ(after->GetSatelliteTransponderCount(satellite), 1);
   const int t = after->FindTransponderByNumber(satellite, 1);
@@ -64,7 +66,8 @@ TEST(CliImport, MergesTheFileAndRefusesAMalformedOne) {
   EXPECT_TRUE(after->IsServiceOrderConsistent());
 
   const std::string none = dir + "/none.dld";
-  EXPECT_EQ(RunCli("import '" + demo + "' '" + Sdx(dir + "/b.sdx", position, "27 00") + "' '" + none + "'"), 2);
+  EXPECT_EQ(RunCli("import '" + demo + "' '" + Sdx(dir + "/b.sdx", position, "27 00") + "' '" + none + "'"),
+            2);
   EXPECT_FALSE(std::filesystem::exists(none));
   EXPECT_EQ(RunCli("import '" + demo + "' '" + dir + "/a.sdx' '" + none + "' --tolerance x"), 2);
 }

@@ -31,7 +31,9 @@ std::vector<uint8_t> Encode(const M_antenna& db) {
   return block;
 }
 
-uint8_t* Slot(std::vector<uint8_t>& block, int slot) { return block.data() + slot * dblayout::kSatelliteSlotSize; }
+uint8_t* Slot(std::vector<uint8_t>& block, int slot) {
+  return block.data() + slot * dblayout::kSatelliteSlotSize;
+}
 
 constexpr size_t kTableBytes = dblayout::kSatelliteCount * dblayout::kSatelliteSlotSize;
 
@@ -71,14 +73,24 @@ TEST(AntennaTable, EachSetterChangesOnlyItsBits) {
   const int s = 17;
   const std::vector<Case> cases = {
       {"LnbType", false, [&](M_antenna& d) { return d.SetAntennaLnbType(s, 7); },
-       [](uint8_t* r) { r[0] = 7; bytes::SetBits(r + 4, 1, 5, 1, 1); }},
-      {"22K", false, [&](M_antenna& d) { return d.SetAntenna22K(s, 2); }, [](uint8_t* r) { bytes::SetBits(r + 2, 1, 1, 2, 2); }},
-      {"12V", false, [&](M_antenna& d) { return d.SetAntenna12V(s, 1); }, [](uint8_t* r) { bytes::SetBits(r + 2, 1, 0, 1, 1); }},
-      {"Power", false, [&](M_antenna& d) { return d.SetAntennaPower(s, 6); }, [](uint8_t* r) { bytes::SetBits(r + 4, 1, 0, 4, 6); }},
-      {"Diseqc", false, [&](M_antenna& d) { return d.SetAntennaDiseqc(s, 3); }, [](uint8_t* r) { bytes::SetBits(r + 1, 1, 0, 4, 3); }},
-      {"DiseqcSecondSet", true, [&](M_antenna& d) { return d.SetAntennaDiseqc(s, 4); }, [](uint8_t* r) { bytes::SetBits(r + 9, 1, 0, 4, 4); }},
-      {"Motor", false, [&](M_antenna& d) { return d.SetAntennaMotor(s, 2); }, [](uint8_t* r) { bytes::SetBits(r + 1, 1, 4, 4, 4); }},
-      {"MotorSecondSet", true, [&](M_antenna& d) { return d.SetAntennaMotor(s, 1); }, [](uint8_t* r) { bytes::SetBits(r + 9, 1, 4, 4, 2); }},
+       [](uint8_t* r) {
+         r[0] = 7;
+         bytes::SetBits(r + 4, 1, 5, 1, 1);
+       }},
+      {"22K", false, [&](M_antenna& d) { return d.SetAntenna22K(s, 2); },
+       [](uint8_t* r) { bytes::SetBits(r + 2, 1, 1, 2, 2); }},
+      {"12V", false, [&](M_antenna& d) { return d.SetAntenna12V(s, 1); },
+       [](uint8_t* r) { bytes::SetBits(r + 2, 1, 0, 1, 1); }},
+      {"Power", false, [&](M_antenna& d) { return d.SetAntennaPower(s, 6); },
+       [](uint8_t* r) { bytes::SetBits(r + 4, 1, 0, 4, 6); }},
+      {"Diseqc", false, [&](M_antenna& d) { return d.SetAntennaDiseqc(s, 3); },
+       [](uint8_t* r) { bytes::SetBits(r + 1, 1, 0, 4, 3); }},
+      {"DiseqcSecondSet", true, [&](M_antenna& d) { return d.SetAntennaDiseqc(s, 4); },
+       [](uint8_t* r) { bytes::SetBits(r + 9, 1, 0, 4, 4); }},
+      {"Motor", false, [&](M_antenna& d) { return d.SetAntennaMotor(s, 2); },
+       [](uint8_t* r) { bytes::SetBits(r + 1, 1, 4, 4, 4); }},
+      {"MotorSecondSet", true, [&](M_antenna& d) { return d.SetAntennaMotor(s, 1); },
+       [](uint8_t* r) { bytes::SetBits(r + 9, 1, 4, 4, 2); }},
       {"Longitude", false, [&](M_antenna& d) { return d.SetAntennaLongitude(s, "350.5"); },
        [](uint8_t* r) { bytes::SetBits(r + 2, 2, 3, 13, 3505); }},
       {"LnbFrequency", false, [&](M_antenna& d) { return d.SetAntennaLnbFrequency(s, "10750"); },
@@ -123,7 +135,8 @@ TEST(AntennaTable, LongitudeTexts) {
   const struct {
     int tenths;
     const char* text;
-  } cases[] = {{0, "  0.0 E"}, {192, " 19.2 E"}, {1800, "180.0 E"}, {1801, "179.9 W"}, {3505, "  9.5 W"}, {3600, "  0.0 W"}};
+  } cases[] = {{0, "  0.0 E"},    {192, " 19.2 E"},  {1800, "180.0 E"},
+               {1801, "179.9 W"}, {3505, "  9.5 W"}, {3600, "  0.0 W"}};
   auto block = RandomBlock(3);
   for (const auto& c : cases) {
     bytes::SetBits(Slot(block, 0) + 2, 2, 3, 13, static_cast<uint32_t>(c.tenths));
@@ -140,8 +153,11 @@ TEST(AntennaTable, LongitudeFromText) {
     int tenths;
     const char* shown;
   } cases[] = {
-      {"19.2", 192, "19.2 E"},    {"330E", 3300, " 30.0 W"}, {"350.5", 3505, "  9.5 W"},
-      {"360", 3600, "  0.0 W"},   {"180", 1800, "180 E"},
+      {"19.2", 192, "19.2 E"},
+      {"330E", 3300, " 30.0 W"},
+      {"350.5", 3505, "  9.5 W"},
+      {"360", 3600, "  0.0 W"},
+      {"180", 1800, "180 E"},
       {"19.25", 193, " 19.3 E"},  // more decimals than tenths: rounded, text follows the value
   };
   for (const auto& c : cases) {
@@ -160,7 +176,7 @@ TEST(AntennaTable, LongitudeFromText) {
 
 TEST(AntennaTable, SettingTexts) {
   TestSat db;
-  const char* lnb[] = {"9750/10600", "9750/10750", "9750", "10600", "One Cable L",
+  const char* lnb[] = {"9750/10600",  "9750/10750", "9750",        "10600", "One Cable L",
                        "One Cable H", "5150",       "10000/10450", "11300"};
   db.SetAntenna22K(0, 1);
   for (int t = 0; t < 9; ++t) {

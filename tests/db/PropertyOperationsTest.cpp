@@ -14,7 +14,8 @@ std::unique_ptr<m_DataBase> LargeDb(std::mt19937& rng) {
   auto db = NewDb();
   std::vector<int> tps;
   for (int sat = 0; sat < 8; ++sat)
-    for (int i = 0; i < 60; ++i) tps.push_back(AppendTransponder(*db, sat, 10700 + i * 7, 27500, i & 1, i % 9));
+    for (int i = 0; i < 60; ++i)
+      tps.push_back(AppendTransponder(*db, sat, 10700 + i * 7, 27500, i & 1, i % 9));
   for (int n = 1; n <= 20; ++n) AppendTerTransponder(*db, n);
   std::vector<ProviderRec> providers;
   std::vector<int> uses(20, 0);
@@ -23,12 +24,14 @@ std::unique_ptr<m_DataBase> LargeDb(std::mt19937& rng) {
     const int tp = tps[rng() % tps.size()];
     const int provider = static_cast<int>(rng() % 20);
     ++uses[provider];
-    const int s = AppendService(*db, {"Svc" + std::to_string(rng() % 500), static_cast<int>(rng() % 3), 1,
-                                      db->GetTransponderSatellite(tp), tp, provider, static_cast<int>(rng() % 50)});
+    const int s =
+        AppendService(*db, {"Svc" + std::to_string(rng() % 500), static_cast<int>(rng() % 3), 1,
+                            db->GetTransponderSatellite(tp), tp, provider, static_cast<int>(rng() % 50)});
     if (i % 7 == 0) lists.push_back({s, {0x0100 * static_cast<int>(1 + rng() % 4)}});
   }
   for (int p = 0; p < 20; ++p) providers.push_back({p, uses[p]});
-  AddProvidersAndCas(*db, providers, {{0, 0x0100, 100}, {1, 0x0200, 100}, {2, 0x0300, 100}, {3, 0x0400, 100}}, lists);
+  AddProvidersAndCas(*db, providers, {{0, 0x0100, 100}, {1, 0x0200, 100}, {2, 0x0300, 100}, {3, 0x0400, 100}},
+                     lists);
   return db;
 }
 
@@ -55,18 +58,13 @@ void RandomOperation(m_DataBase& db, std::mt19937& rng) {
       break;
     }
     case 2:
-    case 3:
-      db.DeleteService(RandomUsedService(db, rng));
-      break;
-    case 4:
-      db.MoveServiceAfter(RandomUsedService(db, rng), RandomUsedService(db, rng));
-      break;
-    case 5:
-      db.MoveServiceBefore(RandomUsedService(db, rng), RandomUsedService(db, rng));
-      break;
+    case 3: db.DeleteService(RandomUsedService(db, rng)); break;
+    case 4: db.MoveServiceAfter(RandomUsedService(db, rng), RandomUsedService(db, rng)); break;
+    case 5: db.MoveServiceBefore(RandomUsedService(db, rng), RandomUsedService(db, rng)); break;
     case 6: {
       db.UnselectAllServices();
-      for (int i = 0; i < 4; ++i) db.ToggleServiceMark(db.GetServiceViewEntry(1 + static_cast<int>(rng() % (count + 1))));
+      for (int i = 0; i < 4; ++i)
+        db.ToggleServiceMark(db.GetServiceViewEntry(1 + static_cast<int>(rng() % (count + 1))));
       db.GatherMarkedServices();
       if (rng() & 1)
         db.MoveMarkedServicesAfter(row);
@@ -75,9 +73,7 @@ void RandomOperation(m_DataBase& db, std::mt19937& rng) {
       if (rng() % 4 == 0) db.DeleteMarkedServices();
       break;
     }
-    case 7:
-      db.ToggleServiceFavorite(RandomUsedService(db, rng), 1u << (rng() % 32));
-      break;
+    case 7: db.ToggleServiceFavorite(RandomUsedService(db, rng), 1u << (rng() % 32)); break;
     case 8: {
       ViewState v = db.GetViewState();
       v.satellite = sat;
@@ -110,12 +106,8 @@ void RandomOperation(m_DataBase& db, std::mt19937& rng) {
       if (db.IsTransponderUsed(tp)) db.SetMarkedServicesTransponder(tp);
       break;
     }
-    case 10:
-      db.ApplySortCommand(rng() % 3 == 0 ? SORT_NAME : SORT_ORIGINAL);
-      break;
-    default:
-      db.ToggleMarkedServicesLocked();
-      break;
+    case 10: db.ApplySortCommand(rng() % 3 == 0 ? SORT_NAME : SORT_ORIGINAL); break;
+    default: db.ToggleMarkedServicesLocked(); break;
   }
   db.BuildServiceView();
 }

@@ -45,31 +45,55 @@ struct FieldCase {
   unsigned offset, size, first, width;
 };
 
-#define FIELD(N, off, size, first, width) {#N, &M_system::Set##N, &M_system::Get##N, off, size, first, width}
+#define FIELD(N, off, size, first, width) \
+  { #N, &M_system::Set##N, &M_system::Get##N, off, size, first, width }
 const FieldCase kFields[] = {
-    FIELD(ClockYear, 0x12, 2, 0, 16),         FIELD(AudioPriority, 0x14, 1, 0, 1),
-    FIELD(SubtitleDisplay, 0x14, 1, 1, 1),    FIELD(MenuLanguage, 0x14, 1, 2, 6),
-    FIELD(ParentalLock, 0x15, 1, 0, 1),       FIELD(AllowedTimeSwitch, 0x15, 1, 1, 1),
-    FIELD(AudioLanguage, 0x15, 1, 2, 6),      FIELD(ClockMonth, 0x16, 1, 0, 4),
-    FIELD(AllowedEndMinute, 0x16, 2, 4, 6),   FIELD(TimeZone, 0x17, 1, 2, 6),
-    FIELD(AllowedEndHour, 0x18, 1, 0, 5),     FIELD(AllowedStartHour, 0x18, 2, 5, 5),
-    FIELD(AllowedStartMinute, 0x19, 1, 2, 6), FIELD(ClockDay, 0x1A, 1, 0, 5),
-    FIELD(ClockHour, 0x1A, 2, 5, 5),          FIELD(ClockMinute, 0x1B, 1, 2, 6),
-    FIELD(CensorClass, 0x1C, 1, 0, 4),        FIELD(PowerOnSwitch, 0x1C, 1, 4, 1),
-    FIELD(PowerOnHour, 0x1C, 2, 5, 5),        FIELD(EpgLanguage, 0x1D, 1, 2, 6),
-    FIELD(ScreenRatio, 0x1E, 1, 0, 4),        FIELD(TeletextLanguage, 0x1E, 2, 4, 6),
-    FIELD(SubtitleLanguage, 0x1F, 1, 2, 6),   FIELD(PowerOffSwitch, 0x20, 1, 0, 1),
-    FIELD(TvOutput, 0x20, 1, 1, 3),           FIELD(PowerOnMinute, 0x20, 2, 4, 6),
-    FIELD(PowerOffMinute, 0x21, 1, 2, 6),     FIELD(PowerOffHour, 0x22, 1, 0, 5),
-    FIELD(VcrScart, 0x22, 1, 5, 3),           FIELD(VideoSaturation, 0x23, 1, 0, 4),
-    FIELD(ServiceSwitch, 0x23, 1, 4, 2),      FIELD(SimpleMode, 0x23, 1, 6, 1),
-    FIELD(CaInfo, 0x23, 1, 7, 1),             FIELD(UhfMode, 0xCA, 1, 0, 4),
-    FIELD(UhfOffset, 0xCA, 1, 4, 4),          FIELD(UhfChannel, 0xCB, 1, 0, 8),
-    FIELD(AutoUpdate, 0xCC, 1, 0, 1),         FIELD(OsdTransparency, 0xCC, 1, 4, 4),
-    FIELD(BannerTime, 0xCD, 1, 3, 5),         FIELD(VideoBrightness, 0xCE, 1, 0, 4),
-    FIELD(VideoContrast, 0xCE, 1, 4, 4),      FIELD(LedBrightness, 0xCF, 1, 4, 3),
-    FIELD(DaylightSaving, 0xD0, 1, 0, 1),     FIELD(PanelDisplay, 0xEB, 1, 0, 4),
-    FIELD(SpdifMode, 0xEB, 1, 4, 1),          FIELD(TvStandard, 0x139, 1, 2, 3),
+    FIELD(ClockYear, 0x12, 2, 0, 16),
+    FIELD(AudioPriority, 0x14, 1, 0, 1),
+    FIELD(SubtitleDisplay, 0x14, 1, 1, 1),
+    FIELD(MenuLanguage, 0x14, 1, 2, 6),
+    FIELD(ParentalLock, 0x15, 1, 0, 1),
+    FIELD(AllowedTimeSwitch, 0x15, 1, 1, 1),
+    FIELD(AudioLanguage, 0x15, 1, 2, 6),
+    FIELD(ClockMonth, 0x16, 1, 0, 4),
+    FIELD(AllowedEndMinute, 0x16, 2, 4, 6),
+    FIELD(TimeZone, 0x17, 1, 2, 6),
+    FIELD(AllowedEndHour, 0x18, 1, 0, 5),
+    FIELD(AllowedStartHour, 0x18, 2, 5, 5),
+    FIELD(AllowedStartMinute, 0x19, 1, 2, 6),
+    FIELD(ClockDay, 0x1A, 1, 0, 5),
+    FIELD(ClockHour, 0x1A, 2, 5, 5),
+    FIELD(ClockMinute, 0x1B, 1, 2, 6),
+    FIELD(CensorClass, 0x1C, 1, 0, 4),
+    FIELD(PowerOnSwitch, 0x1C, 1, 4, 1),
+    FIELD(PowerOnHour, 0x1C, 2, 5, 5),
+    FIELD(EpgLanguage, 0x1D, 1, 2, 6),
+    FIELD(ScreenRatio, 0x1E, 1, 0, 4),
+    FIELD(TeletextLanguage, 0x1E, 2, 4, 6),
+    FIELD(SubtitleLanguage, 0x1F, 1, 2, 6),
+    FIELD(PowerOffSwitch, 0x20, 1, 0, 1),
+    FIELD(TvOutput, 0x20, 1, 1, 3),
+    FIELD(PowerOnMinute, 0x20, 2, 4, 6),
+    FIELD(PowerOffMinute, 0x21, 1, 2, 6),
+    FIELD(PowerOffHour, 0x22, 1, 0, 5),
+    FIELD(VcrScart, 0x22, 1, 5, 3),
+    FIELD(VideoSaturation, 0x23, 1, 0, 4),
+    FIELD(ServiceSwitch, 0x23, 1, 4, 2),
+    FIELD(SimpleMode, 0x23, 1, 6, 1),
+    FIELD(CaInfo, 0x23, 1, 7, 1),
+    FIELD(UhfMode, 0xCA, 1, 0, 4),
+    FIELD(UhfOffset, 0xCA, 1, 4, 4),
+    FIELD(UhfChannel, 0xCB, 1, 0, 8),
+    FIELD(AutoUpdate, 0xCC, 1, 0, 1),
+    FIELD(OsdTransparency, 0xCC, 1, 4, 4),
+    FIELD(BannerTime, 0xCD, 1, 3, 5),
+    FIELD(VideoBrightness, 0xCE, 1, 0, 4),
+    FIELD(VideoContrast, 0xCE, 1, 4, 4),
+    FIELD(LedBrightness, 0xCF, 1, 4, 3),
+    FIELD(DaylightSaving, 0xD0, 1, 0, 1),
+    FIELD(PanelDisplay, 0xEB, 1, 0, 4),
+    FIELD(SpdifMode, 0xEB, 1, 4, 1),
+    FIELD(TvStandard, 0x139, 1, 2, 3),
     FIELD(RemoteMode, 0x143, 1, 6, 2),
 };
 #undef FIELD
@@ -79,7 +103,8 @@ TEST(SystemRecord, EachSetterChangesOnlyItsBitsAndReadsBack) {
     const auto rec = RandomRecord(31);
     TestSys db;
     db.DecodeSystemRecord(rec.data());
-    EXPECT_EQ(static_cast<int>(bytes::GetBits(rec.data() + f.offset, f.size, f.first, f.width)), (db.*f.get)())
+    EXPECT_EQ(static_cast<int>(bytes::GetBits(rec.data() + f.offset, f.size, f.first, f.width)),
+              (db.*f.get)())
         << f.name;
     for (uint32_t value : {0u, bytes::Mask(f.width), 0x5555u & bytes::Mask(f.width)}) {
       ASSERT_TRUE((db.*f.set)(static_cast<int>(value))) << f.name;
@@ -99,7 +124,7 @@ TEST(SystemRecord, EachSetterChangesOnlyItsBitsAndReadsBack) {
 TEST(SystemRecord, NeighbourFieldsKeepTheirValues) {
   auto rec = RandomRecord(2);
   rec[0x1A] = static_cast<uint8_t>((rec[0x1A] & 0xE0) | 17);  // clock day 17
-  rec[0x139] |= 0x02;                                          // satellite-setting selector
+  rec[0x139] |= 0x02;                                         // satellite-setting selector
   TestSys db;
   db.DecodeSystemRecord(rec.data());
   db.SetClockHour(23);
@@ -114,7 +139,7 @@ TEST(SystemRecord, NeighbourFieldsKeepTheirValues) {
 
 TEST(SystemRecord, DecodesTheFieldsItDoesNotEdit) {
   std::vector<uint8_t> rec(kSize, 0);
-  rec[0x131] = 0x9A;                           // nibbles 2 (0xA) and 3 (0x9)
+  rec[0x131] = 0x9A;  // nibbles 2 (0xA) and 3 (0x9)
   bytes::PutU32(rec.data() + 0x13C, (0xABCDEu << 12) | (0x11u << 3) | 5u);
   bytes::PutU16(rec.data() + 0xE8, 999);
   rec[0xEA] = 0x80;
@@ -141,17 +166,28 @@ TEST(SystemRecord, DefaultsHoldInViewAndRecord) {
     int (M_system::*get)() const;
     int value;
   } defaults[] = {
-      {"AllowedTimeSwitch", &M_system::GetAllowedTimeSwitch, 1}, {"TimeZone", &M_system::GetTimeZone, 24},
-      {"ClockYear", &M_system::GetClockYear, 2006},              {"ClockMonth", &M_system::GetClockMonth, 1},
-      {"ClockDay", &M_system::GetClockDay, 1},                   {"ClockHour", &M_system::GetClockHour, 1},
-      {"ClockMinute", &M_system::GetClockMinute, 1},             {"PowerOnSwitch", &M_system::GetPowerOnSwitch, 1},
-      {"PowerOffMinute", &M_system::GetPowerOffMinute, 1},       {"ScreenRatio", &M_system::GetScreenRatio, 2},
-      {"TvOutput", &M_system::GetTvOutput, 1},                   {"VcrScart", &M_system::GetVcrScart, 1},
-      {"VideoSaturation", &M_system::GetVideoSaturation, 4},     {"UhfOffset", &M_system::GetUhfOffset, 4},
-      {"UhfChannel", &M_system::GetUhfChannel, 38},              {"AutoUpdate", &M_system::GetAutoUpdate, 1},
-      {"BannerTime", &M_system::GetBannerTime, 3},               {"VideoBrightness", &M_system::GetVideoBrightness, 4},
-      {"VideoContrast", &M_system::GetVideoContrast, 4},         {"MenuLanguage", &M_system::GetMenuLanguage, 0},
-      {"AllowedStartHour", &M_system::GetAllowedStartHour, 0},   {"TvStandard", &M_system::GetTvStandard, 0},
+      {"AllowedTimeSwitch", &M_system::GetAllowedTimeSwitch, 1},
+      {"TimeZone", &M_system::GetTimeZone, 24},
+      {"ClockYear", &M_system::GetClockYear, 2006},
+      {"ClockMonth", &M_system::GetClockMonth, 1},
+      {"ClockDay", &M_system::GetClockDay, 1},
+      {"ClockHour", &M_system::GetClockHour, 1},
+      {"ClockMinute", &M_system::GetClockMinute, 1},
+      {"PowerOnSwitch", &M_system::GetPowerOnSwitch, 1},
+      {"PowerOffMinute", &M_system::GetPowerOffMinute, 1},
+      {"ScreenRatio", &M_system::GetScreenRatio, 2},
+      {"TvOutput", &M_system::GetTvOutput, 1},
+      {"VcrScart", &M_system::GetVcrScart, 1},
+      {"VideoSaturation", &M_system::GetVideoSaturation, 4},
+      {"UhfOffset", &M_system::GetUhfOffset, 4},
+      {"UhfChannel", &M_system::GetUhfChannel, 38},
+      {"AutoUpdate", &M_system::GetAutoUpdate, 1},
+      {"BannerTime", &M_system::GetBannerTime, 3},
+      {"VideoBrightness", &M_system::GetVideoBrightness, 4},
+      {"VideoContrast", &M_system::GetVideoContrast, 4},
+      {"MenuLanguage", &M_system::GetMenuLanguage, 0},
+      {"AllowedStartHour", &M_system::GetAllowedStartHour, 0},
+      {"TvStandard", &M_system::GetTvStandard, 0},
   };
   // The record holds the defaults too: decoding what a save would write gives them back.
   TestSys reread;

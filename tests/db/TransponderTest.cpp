@@ -39,7 +39,9 @@ std::unique_ptr<TestTp> Decoded(const std::vector<uint8_t>& block) {
   return db;
 }
 
-uint8_t* SatRec(std::vector<uint8_t>& b, int slot) { return b.data() + dblayout::kTransponderOffset + 16 * slot; }
+uint8_t* SatRec(std::vector<uint8_t>& b, int slot) {
+  return b.data() + dblayout::kTransponderOffset + 16 * slot;
+}
 uint8_t* TerRec(std::vector<uint8_t>& b, int slot) { return b.data() + dblayout::kTerOffset + 8 * slot; }
 
 // The byte ranges the two tables own, headers included.
@@ -238,9 +240,7 @@ TEST(TransponderTables, CountsFollowTheCountUpdateMode) {
 
 TEST(TransponderTables, LookUps) {
   TestTp db;
-  const struct {
-    int slot, satellite, number;
-  } used[] = {{5, 2, 1}, {9, 2, 2}, {3999, 2, 3}, {12, 4, 1}};
+  const struct { int slot, satellite, number; } used[] = {{5, 2, 1}, {9, 2, 2}, {3999, 2, 3}, {12, 4, 1}};
   for (const auto& u : used) {
     db.MarkTransponderUsed(u.slot);
     db.SetTransponderSatellite(u.slot, u.satellite);

@@ -16,9 +16,9 @@ struct NameCase {
 
 TEST(ViewCompare, NameKeyByteRules) {
   const NameCase cases[] = {
-      {"ABC", "abc", 0},      {"ABC", "ABCD", 0},   {"ABCD", "ABC", 0},   {"", "", 0},
-      {"", "A", 1},           {"A", "", -1},        {"a", "B", -1},       {"Z", "[", 1},
-      {"\xC0x", "Zulu", 1},   {"Zulu", "\xC0x", -1}, {"\xC1", "\xC0", 1}, {"ab1", "ab2", -1},
+      {"ABC", "abc", 0},    {"ABC", "ABCD", 0},    {"ABCD", "ABC", 0},  {"", "", 0},
+      {"", "A", 1},         {"A", "", -1},         {"a", "B", -1},      {"Z", "[", 1},
+      {"\xC0x", "Zulu", 1}, {"Zulu", "\xC0x", -1}, {"\xC1", "\xC0", 1}, {"ab1", "ab2", -1},
   };
   auto db = NewDb();
   for (const auto& c : cases) {

@@ -44,7 +44,8 @@ inline size_t PackedSize(const Bytes& block) { return lzo::Compress(block.data()
 inline Bytes TunedBlock(size_t n, size_t k) {
   Bytes block = BlockWithRandomHead(n);
   const Bytes spread = RandomBytes(k, 7);
-  for (size_t j = 0; j < k && n + 64 * (j + 1) < block.size(); ++j) block[n + 64 * (j + 1)] = spread[j] & 0x7F;
+  for (size_t j = 0; j < k && n + 64 * (j + 1) < block.size(); ++j)
+    block[n + 64 * (j + 1)] = spread[j] & 0x7F;
   return block;
 }
 
@@ -53,7 +54,10 @@ template <typename F>
 size_t Search(size_t a, size_t b, size_t target, F f) {
   while (a < b) {
     const size_t mid = (a + b) / 2;
-    if (f(mid) < target) a = mid + 1; else b = mid;
+    if (f(mid) < target)
+      a = mid + 1;
+    else
+      b = mid;
   }
   return a;
 }

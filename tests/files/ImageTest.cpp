@@ -34,7 +34,8 @@ void RewriteTable(Bytes& image, size_t base) {
   if (image.size() < c.tableOffset + c.entries * 4) image.resize(c.tableOffset + c.entries * 4, 0xFF);
   for (size_t j = 0; j < c.entries; ++j) {
     const size_t n = std::min<size_t>(256, c.covered - j * 256);
-    bytes::PutU32(image.data() + c.tableOffset + j * 4, Crc32(image.data() + base + flash::kBankData + j * 256, n));
+    bytes::PutU32(image.data() + c.tableOffset + j * 4,
+                  Crc32(image.data() + base + flash::kBankData + j * 256, n));
   }
 }
 
@@ -77,10 +78,25 @@ TEST(FlashImage, BankSelectionFollowsFlagsAndCrcTables) {
   const std::vector<Case> cases = {
       {"both intact", [](Bytes&) {}, 2},
       {"bank 2 table entry wrong", [](Bytes& im) { im[0x6E000 + 40] ^= 1; }, 1},
-      {"neither flag set", [&](Bytes& im) { setFlag(im, 0x20000, 0); setFlag(im, 0x60000, 0); }, 2},
+      {"neither flag set",
+       [&](Bytes& im) {
+         setFlag(im, 0x20000, 0);
+         setFlag(im, 0x60000, 0);
+       },
+       2},
       {"only bank 1 flagged", [&](Bytes& im) { setFlag(im, 0x60000, 0); }, 1},
-      {"only bank 1 flagged but corrupt", [&](Bytes& im) { setFlag(im, 0x60000, 0); im[0x20100] ^= 1; }, 2},
-      {"both corrupt", [](Bytes& im) { im[0x20100] ^= 1; im[0x60100] ^= 1; }, 0},
+      {"only bank 1 flagged but corrupt",
+       [&](Bytes& im) {
+         setFlag(im, 0x60000, 0);
+         im[0x20100] ^= 1;
+       },
+       2},
+      {"both corrupt",
+       [](Bytes& im) {
+         im[0x20100] ^= 1;
+         im[0x60100] ^= 1;
+       },
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -109,7 +125,10 @@ TEST(FlashImage, BankWithBadDatabaseIsACrcError) {
   const std::vector<Case> cases = {
       // A length far past the image, with a table that matches for its size class.
       {"length past the image", [](Bytes& im) { bytes::PutU32(im.data() + 0x54, 0xFFFFFF00u); }},
-      {"compressed bytes corrupt", [](Bytes& im) { for (size_t i = 0x58; i < 0x58 + 64; ++i) im[i] = 0xFF; }},
+      {"compressed bytes corrupt",
+       [](Bytes& im) {
+         for (size_t i = 0x58; i < 0x58 + 64; ++i) im[i] = 0xFF;
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,7 +161,8 @@ TEST(FlashImage, SystemSlotAtTheHighestValidOffsetWins) {
     SCOPED_TRACE(c.slots.empty() ? std::string("none") : std::to_string(c.slots.back()));
     Bytes im(0x87000, 0xFF);
     for (size_t k = 0; k < 1024; ++k) im[0x1FC00 + k] = static_cast<uint8_t>(k);
-    for (size_t at : c.slots) fixtures::PutSlot(im, at, fixtures::SystemRecord(static_cast<uint8_t>(at >> 9)));
+    for (size_t at : c.slots)
+      fixtures::PutSlot(im, at, fixtures::SystemRecord(static_cast<uint8_t>(at >> 9)));
     RecordingFile f;
     f.SetFileKind(17);
     f.FindSystemSlot(im);
@@ -219,11 +239,9 @@ TEST(FlashImage, SizeClassesAndLimits) {
     size_t table1;
   };
   const Row rows[] = {
-      {56900, 57100, true, 0x2E000},
-      {59900, 60100, true, 0x3E000},
-      {57257, 57336, false, 0},    // would overwrite its own CRC table
-      {122793, 122872, false, 0},
-      {254000, 262000, false, 0},  // larger than any bank
+      {56900, 57100, true, 0x2E000}, {59900, 60100, true, 0x3E000},
+      {57257, 57336, false, 0},                                   // would overwrite its own CRC table
+      {122793, 122872, false, 0},    {254000, 262000, false, 0},  // larger than any bank
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.lo);

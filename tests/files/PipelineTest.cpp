@@ -16,7 +16,9 @@ using fixtures::Bytes;
 
 struct RecordingFile : m_DLDFile {
   Bytes seen;
-  void OnSystemRecordFound(const uint8_t* record) override { seen.assign(record, record + flash::kSystemRecordSize); }
+  void OnSystemRecordFound(const uint8_t* record) override {
+    seen.assign(record, record + flash::kSystemRecordSize);
+  }
 };
 
 // A finished container of `kind` holding `block` and `record`.

@@ -24,12 +24,9 @@ namespace {
 
 SampleProfile ProfileOf(uint8_t flags) {
   switch ((flags >> 1) & 3) {
-    case 1:
-      return SampleProfile::Empty;
-    case 2:
-      return SampleProfile::Full;
-    default:
-      return SampleProfile::Demo;
+    case 1: return SampleProfile::Empty;
+    case 2: return SampleProfile::Full;
+    default: return SampleProfile::Demo;
   }
 }
 

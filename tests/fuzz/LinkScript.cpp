@@ -46,12 +46,8 @@ void ScriptChannel::Next() {
     return b;
   };
   switch (head & 7) {
-    case kSilence:
-      silentPolls_ = script_.U8() * 64;
-      break;
-    case kReply:
-      queue({script_.U8()});
-      break;
+    case kSilence: silentPolls_ = script_.U8() * 64; break;
+    case kReply: queue({script_.U8()}); break;
     case kControl: {
       const uint8_t command = script_.U8();
       queue({0x02, command, script_.U8(), 0x03});
@@ -87,12 +83,8 @@ void ScriptChannel::Next() {
         queue(take(rlink::kPacketSize));
       }
       break;
-    case kRaw:
-      queue(take(script_.U16() % rlink::ComChannel::kMaxTransfer + 1));
-      break;
-    case kGone:
-      CloseComPort();
-      break;
+    case kRaw: queue(take(script_.U16() % rlink::ComChannel::kMaxTransfer + 1)); break;
+    case kGone: CloseComPort(); break;
   }
 }
 

@@ -104,27 +104,18 @@ class TextPage : public QPaintDevice {
   // A4 across without 12 mm margins, at 300 dpi.
   int metric(PaintDeviceMetric m) const override {
     switch (m) {
-      case PdmWidth:
-        return 3224;
-      case PdmHeight:
-        return 2197;
-      case PdmWidthMM:
-        return 273;
-      case PdmHeightMM:
-        return 186;
+      case PdmWidth: return 3224;
+      case PdmHeight: return 2197;
+      case PdmWidthMM: return 273;
+      case PdmHeightMM: return 186;
       case PdmDpiX:
       case PdmDpiY:
       case PdmPhysicalDpiX:
-      case PdmPhysicalDpiY:
-        return 300;
-      case PdmDevicePixelRatio:
-        return 1;
-      case PdmDevicePixelRatioScaled:
-        return static_cast<int>(devicePixelRatioFScale());
-      case PdmNumColors:
-        return 0;
-      case PdmDepth:
-        return 32;
+      case PdmPhysicalDpiY: return 300;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+      case PdmNumColors: return 0;
+      case PdmDepth: return 32;
     }
     return 0;
   }

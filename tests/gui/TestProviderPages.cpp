@@ -40,7 +40,8 @@ class TestProviderPages : public QObject {
   }
   bool ResolvesTo(int s, int cas) {
     for (int i = 0; i < 4; ++i)
-      if (f.Db().GetServiceCa(s, i) && f.Db().FindCasByIdentifier(f.Db().GetServiceCa(s, i)) == cas) return true;
+      if (f.Db().GetServiceCa(s, i) && f.Db().FindCasByIdentifier(f.Db().GetServiceCa(s, i)) == cas)
+        return true;
     return false;
   }
 
@@ -119,9 +120,12 @@ class TestProviderPages : public QObject {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("provider") << kProviderTab << "ABCDEFGHIJKLMNOP" << "ABCDEFGHIJKLM";
-    QTest::newRow("provider short") << kProviderTab << "ABC" << "ABC";
-    QTest::newRow("ca system") << kCasTab << "ABCDEFG" << "ABCD";
+    QTest::newRow("provider") << kProviderTab << "ABCDEFGHIJKLMNOP"
+                              << "ABCDEFGHIJKLM";
+    QTest::newRow("provider short") << kProviderTab << "ABC"
+                                    << "ABC";
+    QTest::newRow("ca system") << kCasTab << "ABCDEFG"
+                               << "ABCD";
   }
   void renamingKeepsTheNameLimit() {
     QFETCH(int, tab);

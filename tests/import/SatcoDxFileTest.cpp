@@ -64,7 +64,8 @@ TEST(SatcoDxFile, RefusesMalformedRecordsNamingRecordAndText) {
       {"position with a point", notPos, true, "'19.2' is not a valid orbital position"},
   };
   for (const Case& c : cases) {
-    const std::string bytes = c.firstBad ? Record(c.second) + Record(At(11000)) : Record(At(11000)) + Record(c.second);
+    const std::string bytes =
+        c.firstBad ? Record(c.second) + Record(At(11000)) : Record(At(11000)) + Record(c.second);
     const satcodx::SdxFile f = Parse(bytes);
     EXPECT_FALSE(f.ok) << c.what;
     EXPECT_TRUE(f.records.empty()) << c.what;

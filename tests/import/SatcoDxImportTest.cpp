@@ -6,10 +6,10 @@
 
 using namespace sdxtest;
 using satcodx::FileReport;
+using satcodx::Importer;
 using satcodx::ImportOptions;
 using satcodx::ImportResult;
 using satcodx::ImportState;
-using satcodx::Importer;
 
 namespace {
 
@@ -87,7 +87,13 @@ TEST(SatcoDxImport, TolerantMatchingFollowsTheOptions) {
   anyFec.sameTpFec = false;
   const Case cases[] = {
       {"same MHz", tol1, At(11494), true},
-      {"999 kHz more is the same MHz", tol1, [] { Rec r = At(11494); r.frequency = "011494999"; return r; }(), true},
+      {"999 kHz more is the same MHz", tol1,
+       [] {
+         Rec r = At(11494);
+         r.frequency = "011494999";
+         return r;
+       }(),
+       true},
       {"F + 1 within tolerance 1", tol1, At(11495), true},
       {"F + 2 beyond tolerance 1", tol1, At(11496), false},
       {"F - 1 below tolerance 1", tol1, At(11493), false},
@@ -153,9 +159,9 @@ TEST(SatcoDxImport, UnknownPositionIsSkippedWhenNewSatellitesAreOff) {
 
 TEST(SatcoDxImport, RecordsOutsideTheSatelliteBandAreLeftOut) {
   auto db = Database({3});
-  const ImportResult r = Import(*db, {WriteSdx("o.sdx", {At(1999), At(12751), At(11000, '0', "00999"),
-                                                         At(11000, '0', "45001"), At(2000, '0', "01000"),
-                                                         At(12750, '0', "45000")})});
+  const ImportResult r =
+      Import(*db, {WriteSdx("o.sdx", {At(1999), At(12751), At(11000, '0', "00999"), At(11000, '0', "45001"),
+                                      At(2000, '0', "01000"), At(12750, '0', "45000")})});
   EXPECT_EQ(r.files[0].outOfRange, 4);
   EXPECT_EQ(Transponders(*db, 3), (std::vector<std::string>{"2000/1000/1/5", "12750/45000/1/5"}));
 }
@@ -163,11 +169,13 @@ TEST(SatcoDxImport, RecordsOutsideTheSatelliteBandAreLeftOut) {
 TEST(SatcoDxImport, PolarisationDigitsAboveThreeKeepThePreviousOneAcrossImports) {
   auto db = Database({3});
   ImportState state;
-  Import(*db, {WriteSdx("p1.sdx", {At(11000, '7'), At(11100, '2'), At(11200, '9'), At(11300, '1'),
-                                   At(11400, '4')})}, {}, &state);
-  EXPECT_EQ(Transponders(*db, 3), (std::vector<std::string>{"11000/22000/0/5", "11100/22000/1/5",
-                                                             "11200/22000/1/5", "11300/22000/0/5",
-                                                             "11400/22000/0/5"}));
+  Import(
+      *db,
+      {WriteSdx("p1.sdx", {At(11000, '7'), At(11100, '2'), At(11200, '9'), At(11300, '1'), At(11400, '4')})},
+      {}, &state);
+  EXPECT_EQ(Transponders(*db, 3),
+            (std::vector<std::string>{"11000/22000/0/5", "11100/22000/1/5", "11200/22000/1/5",
+                                      "11300/22000/0/5", "11400/22000/0/5"}));
   state.lastPolarisation = 1;
   Import(*db, {WriteSdx("p2.sdx", {At(11500, '8')})}, {}, &state);
   EXPECT_EQ(Transponders(*db, 3).back(), "11500/22000/1/5");
@@ -188,12 +196,14 @@ TEST(SatcoDxImport, SatelliteWithThreeHundredTranspondersTakesNoMore) {
 TEST(SatcoDxImport, FullTransponderTableStopsTheFileAndTheNextFileIsStillTried) {
   auto db = Database({20});
   for (int sat = 0; db->GetTransponderCount() < dblayout::kTransponderCount; ++sat)
-    for (int n = 0; n < dblayout::kTranspondersPerSatellite && db->GetTransponderCount() < dblayout::kTransponderCount; ++n)
+    for (int n = 0;
+         n < dblayout::kTranspondersPerSatellite && db->GetTransponderCount() < dblayout::kTransponderCount;
+         ++n)
       ASSERT_GE(AddTp(*db, sat, 3000 + n), 0);
   Rec other = At(11000);
   other.position = "0000";
-  const ImportResult r = Import(*db, {WriteSdx("full.sdx", {At(11000), At(11100)}),
-                                      WriteSdx("next.sdx", {other})});
+  const ImportResult r =
+      Import(*db, {WriteSdx("full.sdx", {At(11000), At(11100)}), WriteSdx("next.sdx", {other})});
   ASSERT_EQ(r.files.size(), 2u);
   EXPECT_TRUE(r.files[0].databaseFull);
   EXPECT_EQ(r.files[0].satellite, 20);

@@ -46,7 +46,8 @@ inline Rec At(int mhz, char pol = '0', const std::string& rate = "22000", char f
   return r;
 }
 
-inline std::string WriteSdx(const std::string& name, const std::vector<Rec>& recs, const std::string& tail = "") {
+inline std::string WriteSdx(const std::string& name, const std::vector<Rec>& recs,
+                            const std::string& tail = "") {
   std::string bytes;
   for (const Rec& r : recs) bytes += Record(r);
   bytes += tail;
@@ -76,8 +77,9 @@ inline std::vector<std::string> Transponders(const m_DataBase& db, int satellite
   for (int n = 1; n <= db.GetSatelliteTransponderCount(satellite); ++n) {
     const int t = db.FindTransponderByNumber(satellite, n);
     if (t < 0) continue;
-    out.push_back(std::to_string(db.GetTransponderFrequency(t)) + "/" + std::to_string(db.GetTransponderSymbolRate(t)) +
-                  "/" + std::to_string(db.GetTransponderPolarity(t)) + "/" + std::to_string(db.GetTransponderFec(t)));
+    out.push_back(
+        std::to_string(db.GetTransponderFrequency(t)) + "/" + std::to_string(db.GetTransponderSymbolRate(t)) +
+        "/" + std::to_string(db.GetTransponderPolarity(t)) + "/" + std::to_string(db.GetTransponderFec(t)));
   }
   return out;
 }

@@ -6,7 +6,13 @@
 using namespace rlink;
 
 TEST(DownloadCommand, DefaultFlagIsSetBeforeTheSave) {
-  struct Case { uint8_t kind; bool modified; int caption; int flagAtSave; std::string steps; };
+  struct Case {
+    uint8_t kind;
+    bool modified;
+    int caption;
+    int flagAtSave;
+    std::string steps;
+  };
   const Case cases[] = {
       {4, true, 63, 1, "flag save show download finish"},
       {17, true, 62, 0, "flag save show download finish"},
@@ -18,10 +24,22 @@ TEST(DownloadCommand, DefaultFlagIsSetBeforeTheSave) {
     DownloadCommandSteps s;
     s.fileKind = [&] { return c.kind; };
     s.anyModified = [&] { return c.modified; };
-    s.setDefaultFlag = [&](uint8_t f) { flag = f; steps += "flag "; };
-    s.save = [&] { flagAtSave = flag; steps += "save "; };
-    s.showProgress = [&](int n) { caption = n; steps += "show "; };
-    s.download = [&] { steps += "download "; return true; };
+    s.setDefaultFlag = [&](uint8_t f) {
+      flag = f;
+      steps += "flag ";
+    };
+    s.save = [&] {
+      flagAtSave = flag;
+      steps += "save ";
+    };
+    s.showProgress = [&](int n) {
+      caption = n;
+      steps += "show ";
+    };
+    s.download = [&] {
+      steps += "download ";
+      return true;
+    };
     s.finish = [&] { steps += "finish"; };
     EXPECT_TRUE(RunDownloadCommand(s));
     EXPECT_EQ(steps, c.steps);

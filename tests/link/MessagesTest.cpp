@@ -13,13 +13,23 @@
 using namespace rlink;
 
 TEST(StatusCodes, FramesRoundTripAndTexts) {
-  struct Case { int code; ControlFrame frame; int decoded; const char* text; };
+  struct Case {
+    int code;
+    ControlFrame frame;
+    int decoded;
+    const char* text;
+  };
   const Case cases[] = {
-      {1, {2, 1, 0, 3}, 1, "Connectting..."},       {7, {2, 4, 0, 3}, 7, "Verify failed!"},
-      {8, {2, 4, 1, 3}, 8, "Verify Success!"},      {14, {2, 6, 1, 3}, 14, "Erase flash Success!"},
-      {16, {2, 7, 0, 3}, 16, "Program flash failed!"}, {22, {2, 9, 1, 3}, -1, "Update Success!"},
-      {23, {2, 0x0A, 0, 3}, 23, ""},                {24, {2, 0x0B, 0, 3}, 24, ""},
-      {2, {2, 0, 0, 0}, -1, "Connect failed!"},     {6, {2, 0, 0, 0}, -1, ""},
+      {1, {2, 1, 0, 3}, 1, "Connectting..."},
+      {7, {2, 4, 0, 3}, 7, "Verify failed!"},
+      {8, {2, 4, 1, 3}, 8, "Verify Success!"},
+      {14, {2, 6, 1, 3}, 14, "Erase flash Success!"},
+      {16, {2, 7, 0, 3}, 16, "Program flash failed!"},
+      {22, {2, 9, 1, 3}, -1, "Update Success!"},
+      {23, {2, 0x0A, 0, 3}, 23, ""},
+      {24, {2, 0x0B, 0, 3}, 24, ""},
+      {2, {2, 0, 0, 0}, -1, "Connect failed!"},
+      {6, {2, 0, 0, 0}, -1, ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EncodeControlFrame(c.code), c.frame) << c.code;
@@ -60,16 +70,29 @@ TEST(DataPacket, FramingChecksumAndSequence) {
 }
 
 TEST(RegionRequest, BytesAndCrcForEveryModel) {
-  struct Case { ReceiverModel model; int kind; int i; uint32_t address, size; };
+  struct Case {
+    ReceiverModel model;
+    int kind;
+    int i;
+    uint32_t address, size;
+  };
   const Case cases[] = {
-      {ReceiverModel::STi710X, 17, 0, 0xA0760000u, 0x10000}, {ReceiverModel::STi710X, 17, 8, 0xA07E0000u, 0x10000},
-      {ReceiverModel::STi710X, 17, 9, 0xA07F0000u, 0x2000},  {ReceiverModel::STi710X, 17, 16, 0xA07FE000u, 0x2000},
-      {ReceiverModel::STi710X, 4, 3, 0xA0750000u, 0x10000},  {ReceiverModel::STi5100, 17, 7, 0x7FC0E000u, 0x2000},
-      {ReceiverModel::STi5100, 17, 8, 0x7FC10000u, 0x10000}, {ReceiverModel::STi5100, 17, 12, 0, 0},
-      {ReceiverModel::STi5100, 4, 0, 0x7FC50000u, 0x10000},  {ReceiverModel::STi51XX_4M, 17, 4, 0x403F0000u, 0x2000},
-      {ReceiverModel::STi51XX_4M, 17, 11, 0x403FE000u, 0x2000}, {ReceiverModel::STi51XX_4M, 4, 1, 0x403A0000u, 0x10000},
-      {ReceiverModel::STi51XX_2M, 17, 4, 0x401F0000u, 0x8000}, {ReceiverModel::STi51XX_2M, 17, 7, 0x401FC000u, 0x4000},
-      {ReceiverModel::STi51XX_2M, 17, 8, 0, 0},              {ReceiverModel::STi51XX_2M, 4, 2, 0x401B0000u, 0x10000},
+      {ReceiverModel::STi710X, 17, 0, 0xA0760000u, 0x10000},
+      {ReceiverModel::STi710X, 17, 8, 0xA07E0000u, 0x10000},
+      {ReceiverModel::STi710X, 17, 9, 0xA07F0000u, 0x2000},
+      {ReceiverModel::STi710X, 17, 16, 0xA07FE000u, 0x2000},
+      {ReceiverModel::STi710X, 4, 3, 0xA0750000u, 0x10000},
+      {ReceiverModel::STi5100, 17, 7, 0x7FC0E000u, 0x2000},
+      {ReceiverModel::STi5100, 17, 8, 0x7FC10000u, 0x10000},
+      {ReceiverModel::STi5100, 17, 12, 0, 0},
+      {ReceiverModel::STi5100, 4, 0, 0x7FC50000u, 0x10000},
+      {ReceiverModel::STi51XX_4M, 17, 4, 0x403F0000u, 0x2000},
+      {ReceiverModel::STi51XX_4M, 17, 11, 0x403FE000u, 0x2000},
+      {ReceiverModel::STi51XX_4M, 4, 1, 0x403A0000u, 0x10000},
+      {ReceiverModel::STi51XX_2M, 17, 4, 0x401F0000u, 0x8000},
+      {ReceiverModel::STi51XX_2M, 17, 7, 0x401FC000u, 0x4000},
+      {ReceiverModel::STi51XX_2M, 17, 8, 0, 0},
+      {ReceiverModel::STi51XX_2M, 4, 2, 0x401B0000u, 0x10000},
   };
   for (const auto& c : cases) {
     const Packet p = BuildRegionRequest(c.model, c.kind);
@@ -108,7 +131,10 @@ TEST(UploadPatching, HeaderAndDescriptor) {
   stale[10] ^= 1;  // CRC no longer matches
   EXPECT_FALSE(CheckAndPatchUploadHeader(stale.data(), 1, 4));
 
-  struct Case { uint32_t s; uint8_t blocks; };
+  struct Case {
+    uint32_t s;
+    uint8_t blocks;
+  };
   for (const Case c : {Case{0x8000, 33}, Case{999, 2}, Case{992, 1}, Case{0, 1}}) {
     uint8_t d[26] = {0x22, 24};
     bytes::PutU24(d + 14, c.s);

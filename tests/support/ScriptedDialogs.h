@@ -8,7 +8,7 @@
 #include "app/UserDialogs.h"
 
 class ScriptedDialogs : public UserDialogs {
-public:
+ public:
   struct Shown {
     enum Type { Notice, Question, OpenDialog, SaveDialog, BusyShown, BusyHidden, SatelliteDialog } type;
     NoticeStyle style;

@@ -29,21 +29,36 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& o) {
     };
     const char* v = nullptr;
     bool ok = true;
-    if (!std::strcmp(a, "--device")) ok = value(v) && (o.device = v, true);
-    else if (!std::strcmp(a, "--serve")) ok = value(v) && (o.serve = v, true);
-    else if (!std::strcmp(a, "--save")) ok = value(v) && (o.save = v, true);
-    else if (!std::strcmp(a, "--wrong-first-frame")) o.wrongFirstFrame = true;
-    else if (!std::strcmp(a, "--silent")) o.silent = true;
-    else if (!std::strcmp(a, "--nak-header")) o.nakHeader = true;
-    else if (!std::strcmp(a, "--bad-header-crc")) o.badHeaderCrc = true;
-    else if (!std::strcmp(a, "--nak-packet")) ok = number(o.nakPacket);
-    else if (!std::strcmp(a, "--corrupt-packet")) ok = number(o.corruptPacket);
-    else if (!std::strcmp(a, "--corrupt-descriptor")) ok = number(o.corruptDescriptor);
-    else if (!std::strcmp(a, "--stall-after-packets")) ok = number(o.stallAfterPackets);
-    else if (!std::strcmp(a, "--fail-erase")) ok = number(o.failErase);
-    else if (!std::strcmp(a, "--fail-program")) ok = number(o.failProgram);
-    else if (!std::strcmp(a, "--timeout-ms")) ok = number(o.timeoutMs);
-    else ok = false;
+    if (!std::strcmp(a, "--device"))
+      ok = value(v) && (o.device = v, true);
+    else if (!std::strcmp(a, "--serve"))
+      ok = value(v) && (o.serve = v, true);
+    else if (!std::strcmp(a, "--save"))
+      ok = value(v) && (o.save = v, true);
+    else if (!std::strcmp(a, "--wrong-first-frame"))
+      o.wrongFirstFrame = true;
+    else if (!std::strcmp(a, "--silent"))
+      o.silent = true;
+    else if (!std::strcmp(a, "--nak-header"))
+      o.nakHeader = true;
+    else if (!std::strcmp(a, "--bad-header-crc"))
+      o.badHeaderCrc = true;
+    else if (!std::strcmp(a, "--nak-packet"))
+      ok = number(o.nakPacket);
+    else if (!std::strcmp(a, "--corrupt-packet"))
+      ok = number(o.corruptPacket);
+    else if (!std::strcmp(a, "--corrupt-descriptor"))
+      ok = number(o.corruptDescriptor);
+    else if (!std::strcmp(a, "--stall-after-packets"))
+      ok = number(o.stallAfterPackets);
+    else if (!std::strcmp(a, "--fail-erase"))
+      ok = number(o.failErase);
+    else if (!std::strcmp(a, "--fail-program"))
+      ok = number(o.failProgram);
+    else if (!std::strcmp(a, "--timeout-ms"))
+      ok = number(o.timeoutMs);
+    else
+      ok = false;
     if (!ok) {
       std::fputs(kUsage, stderr);
       return false;

@@ -3,9 +3,9 @@
 #include <string>
 
 struct SimOptions {
-  std::string device;          // empty: create a pseudo-terminal and print its path
-  std::string serve;           // container sent on an upload
-  std::string save;            // where a downloaded container is written
+  std::string device;  // empty: create a pseudo-terminal and print its path
+  std::string serve;   // container sent on an upload
+  std::string save;    // where a downloaded container is written
   bool wrongFirstFrame = false;
   bool silent = false;         // never announce itself
   bool nakHeader = false;      // refuse the first header of a download once

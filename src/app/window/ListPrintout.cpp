@@ -44,26 +44,16 @@ QString FlagsText(const lists::ServiceFacts& f) {
 
 QString Cell(const lists::ServiceFacts& f, int number, int column) {
   switch (column) {
-    case 0:
-      return QString::number(number);
-    case 1:
-      return FromRecord(f.name);
-    case 2:
-      return lists::ServiceTypeText(f.type);
-    case 3:
-      return TransponderText(f);
-    case 4:
-      return FromRecord(f.providerName);
-    case 5:
-      return QString::number(f.serviceId);
-    case 6:
-      return QString::number(f.videoPid);
-    case 7:
-      return QString::number(f.audioPid);
-    case 8:
-      return QString::number(f.pcrPid);
-    default:
-      return FlagsText(f);
+    case 0: return QString::number(number);
+    case 1: return FromRecord(f.name);
+    case 2: return lists::ServiceTypeText(f.type);
+    case 3: return TransponderText(f);
+    case 4: return FromRecord(f.providerName);
+    case 5: return QString::number(f.serviceId);
+    case 6: return QString::number(f.videoPid);
+    case 7: return QString::number(f.audioPid);
+    case 8: return QString::number(f.pcrPid);
+    default: return FlagsText(f);
   }
 }
 

@@ -10,16 +10,11 @@
 namespace {
 QMessageBox::StandardButtons ButtonsOf(ButtonSet set) {
   switch (set) {
-    case ButtonSet::Ok:
-      return QMessageBox::Ok;
-    case ButtonSet::Yes:
-      return QMessageBox::Yes;
-    case ButtonSet::YesCancel:
-      return QMessageBox::Yes | QMessageBox::Cancel;
-    case ButtonSet::YesNo:
-      return QMessageBox::Yes | QMessageBox::No;
-    case ButtonSet::SaveDiscardCancel:
-      return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    case ButtonSet::Ok: return QMessageBox::Ok;
+    case ButtonSet::Yes: return QMessageBox::Yes;
+    case ButtonSet::YesCancel: return QMessageBox::Yes | QMessageBox::Cancel;
+    case ButtonSet::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case ButtonSet::SaveDiscardCancel: return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
   }
   return QMessageBox::Ok;
 }
@@ -50,15 +45,11 @@ int ShowBox(QWidget* parent, NoticeStyle style, const std::string& text, bool sa
 Answer AnswerOf(int button) {
   switch (button) {
     case QMessageBox::Yes:
-    case QMessageBox::Save:
-      return Answer::Yes;
+    case QMessageBox::Save: return Answer::Yes;
     case QMessageBox::No:
-    case QMessageBox::Discard:
-      return Answer::No;
-    case QMessageBox::Ok:
-      return Answer::Ok;
-    default:
-      return Answer::Cancel;
+    case QMessageBox::Discard: return Answer::No;
+    case QMessageBox::Ok: return Answer::Ok;
+    default: return Answer::Cancel;
   }
 }
 }  // namespace

@@ -15,7 +15,7 @@ class SettingsFile;
 
 class TFormOptions : public QDialog {
   Q_OBJECT
-public:
+ public:
   // The dialog reads and sets `options` (owned by the main window) and writes to `settings`.
   TFormOptions(OptionValues& options, SettingsFile& settings, QWidget* parent = nullptr);
 
@@ -23,14 +23,14 @@ public:
   // Selects the first page; the commands that show the dialog call it first.
   void SelectFirstPage();
 
-private slots:
+ private slots:
   void RB_Com0Click(int tag);
   void CB_UpgradeRunClick(bool checked);
   void CB_DownloadRunClick(bool checked);
   void SB_OKClick();
   void SB_CanClick();
 
-private:
+ private:
   void FormCreate();
   void ShowDevices();
 

@@ -7,7 +7,7 @@ class QLabel;
 
 class TtUsesForm : public QWidget {
   Q_OBJECT
-public:
+ public:
   explicit TtUsesForm(QWidget* parent = nullptr);
 
   // Shows the notice with `text`, paints it at once and lets pending window messages run.
@@ -15,6 +15,6 @@ public:
   void HideNotice();
   QLabel* Label() const { return m_label; }
 
-private:
+ private:
   QLabel* m_label;
 };

@@ -7,12 +7,8 @@ bool ReportPortOpen(PortOpenResult result, const std::string& device, TransferOb
     case PortOpenResult::OpenFailed:
       observer.OnPortError("Error: Unable to open " + device + " !");
       return false;
-    case PortOpenResult::ConfigFailed:
-      observer.OnPortState(false);
-      return false;
-    case PortOpenResult::Configured:
-      observer.OnPortState(true);
-      return true;
+    case PortOpenResult::ConfigFailed: observer.OnPortState(false); return false;
+    case PortOpenResult::Configured: observer.OnPortState(true); return true;
   }
   return false;
 }

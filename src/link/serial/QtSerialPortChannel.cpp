@@ -81,7 +81,8 @@ int QtSerialPortChannel::WriteSome(const uint8_t* bytes, int n) {
   }
   const QDeadlineTimer deadline(kWriteStallMs);
   while (port_->bytesToWrite() > 0) {
-    if (!port_->waitForBytesWritten(static_cast<int>(deadline.remainingTime())) || deadline.hasExpired()) break;
+    if (!port_->waitForBytesWritten(static_cast<int>(deadline.remainingTime())) || deadline.hasExpired())
+      break;
   }
   if (port_->bytesToWrite() > 0) {
     // The driver stopped taking bytes, or the device failed. What is left sits in the port's

@@ -14,7 +14,7 @@ class QSerialPort;
 namespace rlink {
 
 class QtSerialPortChannel : public ComChannel {
-public:
+ public:
   using OpenResult = PortOpenResult;
 
   QtSerialPortChannel();
@@ -29,7 +29,7 @@ public:
 
   bool IsDeviceOpen() const { return HasDevice(); }
 
-protected:
+ protected:
   bool HasDevice() const override;
   long QueuedInput() override;
   int ReadQueued(uint8_t* buffer, int n) override;
@@ -37,7 +37,7 @@ protected:
   bool AbortPendingOutput() override;
   void CloseDevice() override;
 
-private:
+ private:
   std::unique_ptr<QSerialPort> port_;
 };
 

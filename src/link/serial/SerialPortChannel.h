@@ -12,7 +12,7 @@
 namespace rlink {
 
 class SerialPortChannel : public ComChannel {
-public:
+ public:
   using OpenResult = PortOpenResult;
 
   SerialPortChannel() = default;
@@ -27,7 +27,7 @@ public:
 
   bool IsDeviceOpen() const { return HasDevice(); }
 
-protected:
+ protected:
   bool HasDevice() const override;
   long QueuedInput() override;
   int ReadQueued(uint8_t* buffer, int n) override;
@@ -35,7 +35,7 @@ protected:
   bool AbortPendingOutput() override;
   void CloseDevice() override;
 
-private:
+ private:
   bool Configure();
   int fd_ = -1;
 };
