@@ -171,7 +171,9 @@ TEST_F(FileCommandsTest, UnopenableFilesSayWhy) {
 
     commands.Reopen(*host, c.path);
     EXPECT_EQ(host->doc.databaseLoaded, c.onlyTheCommandIsWrong);
-    if (!c.onlyTheCommandIsWrong) EXPECT_EQ(LastMessage(), notice);
+    if (!c.onlyTheCommandIsWrong) {
+      EXPECT_EQ(LastMessage(), notice);
+    }
     host->doc.databaseLoaded = false;
   }
 }
