@@ -4,8 +4,9 @@
 #   scripts/check-layers.sh [SRC_DIR]
 #
 # Each source folder may include its own headers and those of the folders listed for it below; anything
-# else (a core library reaching into a window folder, a page reaching into the main window, the command
-# line reaching into the GUI) is an error. The core folders must not use Qt Widgets either.
+# else (a core library reaching into a window folder, a page reaching into the main window, the main
+# window reaching into the transfer window, the command line reaching into the GUI) is an error. The
+# window folders link as the libraries of src/CMakeLists.txt do; only main.cpp sees them all. The core folders must not use Qt Widgets either.
 # Prints one line per offending include and exits 1 when there is any.
 set -euo pipefail
 
@@ -22,8 +23,8 @@ declare -A allowed=(
   [link/serial]="files link"
   [lists]="files db import app"
   [ui]="files db import app lists"
-  [link/window]="files db import app link link/serial ui"
-  [app/window]="files db import app link link/serial lists ui link/window"
+  [link/window]="files db import app link link/serial"
+  [app/window]="files db import app lists ui"
   [cli]="files db import app link link/serial lists"
   [.]="files db import app link link/serial lists ui link/window app/window"
 )

@@ -1,16 +1,17 @@
 // Torvane: editor for the channel database of STi710X set-top receivers.
 #include <QApplication>
 #include <QTimer>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/ChannelTools.h"
+#include "app/DldFileCommands.h"
 #include "app/SettingsLocation.h"
 #include "app/StartupOptions.h"
 #include "app/window/BuildSwitches.h"
 #include "app/window/InstallPages.h"
 #include "app/window/TSDIAppForm.h"
-#include "link/window/TransferCommands.h"
+#include "link/window/SerialTransferCommands.h"
 
 int main(int argc, char** argv) {
   // --help, --version and bad options are answered before the window system is needed.
@@ -22,7 +23,12 @@ int main(int argc, char** argv) {
   ConfigureApplication();
 
   TSDIAppForm form(ProgramFolder());
-  form.SetDocumentController(std::make_unique<TransferCommands>());
+  // The document commands work on the window through DocumentHost; the window runs them through
+  // their interfaces. The transfers save and replace the document through the file commands.
+  DldFileCommands files(form);
+  SerialTransferCommands transfers(form, files);
+  ChannelTools channelTools(form);
+  form.SetDocumentCommands({&files, &transfers, &channelTools});
   InstallPages(form);
   form.ShowToolPanels(buildswitch::kSatcoDxButton, buildswitch::kOptimizeButton);
   form.show();

@@ -1,6 +1,6 @@
 // The window's Optimize command: the options dialog, then both passes of the optimiser on the
 // transponder view and the selected satellite, the result box and the refreshed pages.
-#include "app/FileCommands.h"
+#include "app/ChannelTools.h"
 #include "app/MessageCatalogue.h"
 #include "app/OptionValues.h"
 #include "app/UserDialogs.h"
@@ -23,18 +23,18 @@ OptimizeOptions OptimizeOptionsOf(const OptionValues& o) {
 
 }  // namespace
 
-void FileCommands::Optimize(DocumentHost& host) {
-  DocumentState& doc = host.Document();
+void ChannelTools::Optimize() {
+  DocumentState& doc = m_host.Document();
   if (!doc.databaseLoaded) return;
   // The dialog is always shown, whatever its show switch says; only OK goes on.
-  if (!host.ShowOptionsDialog()) return;
+  if (!m_host.ShowOptionsDialog()) return;
 
   // RunOptimize
   doc.dataModified = true;
-  m_DataBase& db = host.Database();
-  const OptimizeResult result = TransponderOptimizer(db).Run(OptimizeOptionsOf(host.Options()));
+  m_DataBase& db = m_host.Database();
+  const OptimizeResult result = TransponderOptimizer(db).Run(OptimizeOptionsOf(m_host.Options()));
   doc.history.Record(db, "Optimize");
-  host.Dialogs().Notify({NoticeKind::Confirmation, ButtonSet::Yes}, TransponderOptimizer::Report(result));
+  m_host.Dialogs().Notify({NoticeKind::Confirmation, ButtonSet::Yes}, TransponderOptimizer::Report(result));
   // Services may have moved to another transponder or gone: every page shows the tables anew.
-  host.PreparePage();
+  m_host.PreparePage();
 }

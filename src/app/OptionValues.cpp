@@ -6,13 +6,13 @@ namespace {
 bool ReadBool(const SettingsFile& s, const char* key) { return s.ReadInt(kOptionsSection, key, 1) != 0; }
 }  // namespace
 
-std::string OptionValues::PortDevice(int port) const {
-  if (port < 1 || port > kPortCount) return {};
-  if (!portDevices[port - 1].empty()) return portDevices[port - 1];
+std::string OptionValues::PortDevice(int number) const {
+  if (number < 1 || number > kPortCount) return {};
+  if (!portDevices[number - 1].empty()) return portDevices[number - 1];
 #ifdef _WIN32
-  return "COM" + std::to_string(port);
+  return "COM" + std::to_string(number);
 #else
-  return "/dev/ttyS" + std::to_string(port - 1);
+  return "/dev/ttyS" + std::to_string(number - 1);
 #endif
 }
 

@@ -43,7 +43,7 @@ struct OptionValues {
 
   // Device path of port 1 ... 10: the PORTS entry, else /dev/ttyS<port - 1>; empty for any other
   // port number.
-  std::string PortDevice(int port) const;
+  std::string PortDevice(int number) const;
 };
 
 // Reloads the settings file and reads MANAGE_OPTIONS and PORTS; absent keys give the defaults,

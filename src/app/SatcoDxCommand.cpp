@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/FileCommands.h"
+#include "app/ChannelTools.h"
 #include "app/MessageCatalogue.h"
 #include "app/OptionValues.h"
 #include "app/UserDialogs.h"
@@ -45,21 +45,22 @@ std::string ChoicePrompt(const satcodx::SdxFile& file, const std::string& path) 
 
 }  // namespace
 
-void FileCommands::ImportSatcoDx(DocumentHost& host) {
-  DocumentState& doc = host.Document();
+void ChannelTools::ImportSatcoDx() {
+  DocumentState& doc = m_host.Document();
   if (!doc.databaseLoaded) return;
-  if (host.Options().showSatcoDx) host.ShowOptionsDialog();
-  UserDialogs& dialogs = host.Dialogs();
+  if (m_host.Options().showSatcoDx) m_host.ShowOptionsDialog();
+  UserDialogs& dialogs = m_host.Dialogs();
   const std::string path = dialogs.ChooseOpenPath({"", "SatcoDX file (*.sdx)|*.sdx|All files|*", ""});
   if (path.empty()) return;
 
   dialogs.ShowBusyNotice(GetMessageText(kMsgImporting));
-  satcodx::Importer importer(host.Database(), ImportOptionsOf(host.Options()), m_satcoDx);
+  satcodx::Importer importer(m_host.Database(), ImportOptionsOf(m_host.Options()), m_satcoDx);
   // Every satellite slot in use: the user picks the satellite the file's satellite replaces,
   // or cancels and the file is skipped.
   importer.chooseSatellite = [&](const satcodx::SdxFile& file, const std::string& filePath) {
     dialogs.HideBusyNotice();
-    const int slot = dialogs.ChooseSatellite(SatelliteLabels(host.Database()), ChoicePrompt(file, filePath));
+    const int slot =
+        dialogs.ChooseSatellite(SatelliteLabels(m_host.Database()), ChoicePrompt(file, filePath));
     dialogs.ShowBusyNotice(GetMessageText(kMsgImporting));
     return slot;
   };
@@ -70,7 +71,7 @@ void FileCommands::ImportSatcoDx(DocumentHost& host) {
   // any other edit.
   if (result.dataChanged) doc.dataModified = true;
   if (result.settingsChanged) doc.settingsModified = true;
-  if (result.dataChanged || result.settingsChanged) doc.history.Record(host.Database(), "Import SatcoDX");
-  if (result.dataChanged || result.imported) host.PreparePage();
+  if (result.dataChanged || result.settingsChanged) doc.history.Record(m_host.Database(), "Import SatcoDX");
+  if (result.dataChanged || result.imported) m_host.PreparePage();
   if (!result.error.empty()) dialogs.Notify(notice::kValidationError, result.error);
 }

@@ -9,8 +9,8 @@
 #include "BadFiles.h"
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "app/DldFileCommands.h"
 #include "app/DocumentIO.h"
-#include "app/FileCommands.h"
 #include "app/MessageCatalogue.h"
 #include "app/OptionValues.h"
 #include "app/RecentFiles.h"
@@ -66,10 +66,11 @@ class FileCommandsTest : public ::testing::Test {
     ASSERT_TRUE(WriteSampleFile(dataFile, SampleProfile::Demo, 17).ok);
     ASSERT_TRUE(WriteSampleFile(defaultFile, SampleProfile::Demo, 4).ok);
     host = std::make_unique<FakeHost>(dir);
+    commands = std::make_unique<DldFileCommands>(*host);
   }
   void OpenData(const std::string& path) {
     host->dialogs.paths.push_back(path);
-    commands.Open(*host, OpenCommand::Data);
+    commands->Open(OpenCommand::Data);
   }
   std::string LastMessage() const {
     auto texts = host->dialogs.MessageTexts();
@@ -83,7 +84,7 @@ class FileCommandsTest : public ::testing::Test {
 
   std::string dir, dataFile, defaultFile;
   std::unique_ptr<FakeHost> host;
-  FileCommands commands;
+  std::unique_ptr<DldFileCommands> commands;
 };
 
 TEST_F(FileCommandsTest, OpenDataLoadsTheDocumentAndRemembersIt) {
@@ -112,14 +113,14 @@ TEST_F(FileCommandsTest, RefusedKindKeepsTheOpenDocument) {
 
   // A later Save writes a data file to the document's own path, not to the refused file.
   const auto defaultBefore = testsupport::ReadFile(defaultFile);
-  commands.Save(*host, SaveCommand::Save);
+  commands->Save(SaveCommand::Save);
   EXPECT_EQ(testsupport::ReadFile(defaultFile), defaultBefore);
   EXPECT_EQ(ReadDldFileKind(dataFile), 17);
   EXPECT_FALSE(host->doc.dataModified);
 }
 
 TEST_F(FileCommandsTest, CancelledOpenDialogChangesNothing) {
-  commands.Open(*host, OpenCommand::Data);
+  commands->Open(OpenCommand::Data);
   EXPECT_EQ(host->resets, 0);
   EXPECT_TRUE(host->dialogs.MessageTexts().empty());
 }
@@ -129,18 +130,18 @@ TEST_F(FileCommandsTest, ReopenOfAMissingFileDropsItFromTheList) {
   const std::string gone = dir + "/gone.dld";
   std::filesystem::copy_file(dataFile, gone);
   host->dialogs.paths.push_back(gone);
-  commands.Open(*host, OpenCommand::Data);
+  commands->Open(OpenCommand::Data);
   std::filesystem::remove(gone);
   ASSERT_EQ(ReadRecentFiles(host->settings).front(), gone);
 
-  commands.Reopen(*host, gone);
+  commands->Reopen(gone);
   EXPECT_EQ(LastCatalogueText(), "Open File Error: file not exist!");
   const auto entries = ReadRecentFiles(host->settings);
   EXPECT_EQ(entries, std::vector<std::string>{dataFile});
 }
 
 TEST_F(FileCommandsTest, ReopenAcceptsEitherKind) {
-  commands.Reopen(*host, defaultFile);
+  commands->Reopen(defaultFile);
   EXPECT_TRUE(host->doc.databaseLoaded);
   EXPECT_EQ(host->db->FileKind(), 4);
 }
@@ -165,13 +166,15 @@ TEST_F(FileCommandsTest, UnopenableFilesSayWhy) {
     SCOPED_TRACE(c.name);
     const std::string notice = GetMessageText(static_cast<uint16_t>(c.messageCode)) + "\n" + c.reason;
     host->dialogs.paths.push_back(c.path);
-    commands.Open(*host, c.command == KindWanted::Default ? OpenCommand::Default : OpenCommand::Data);
+    commands->Open(c.command == KindWanted::Default ? OpenCommand::Default : OpenCommand::Data);
     EXPECT_EQ(LastMessage(), notice);
     EXPECT_FALSE(host->doc.databaseLoaded);
 
-    commands.Reopen(*host, c.path);
+    commands->Reopen(c.path);
     EXPECT_EQ(host->doc.databaseLoaded, c.onlyTheCommandIsWrong);
-    if (!c.onlyTheCommandIsWrong) EXPECT_EQ(LastMessage(), notice);
+    if (!c.onlyTheCommandIsWrong) {
+      EXPECT_EQ(LastMessage(), notice);
+    }
     host->doc.databaseLoaded = false;
   }
 }
@@ -181,14 +184,14 @@ TEST_F(FileCommandsTest, SaveToDefaultAsksBeforeCoveringAFile) {
   const auto before = testsupport::ReadFile(defaultFile);
   host->dialogs.paths.push_back(defaultFile);
   host->dialogs.answers.push_back(Answer::Cancel);
-  commands.Save(*host, SaveCommand::SaveToDefault);
+  commands->Save(SaveCommand::SaveToDefault);
   EXPECT_EQ(LastMessage(), "Data file already exists, are you sure to cover it?");
   EXPECT_EQ(testsupport::ReadFile(defaultFile), before);
   EXPECT_EQ(host->doc.documentPath, dataFile);
 
   host->dialogs.paths.push_back(defaultFile);
   host->dialogs.answers.push_back(Answer::Yes);
-  commands.Save(*host, SaveCommand::SaveToDefault);
+  commands->Save(SaveCommand::SaveToDefault);
   EXPECT_EQ(host->doc.documentPath, defaultFile);
   EXPECT_EQ(host->db->FileKind(), 4);
   EXPECT_TRUE(host->doc.databaseLoaded);
@@ -197,11 +200,11 @@ TEST_F(FileCommandsTest, SaveToDefaultAsksBeforeCoveringAFile) {
 
 TEST_F(FileCommandsTest, SaveToDataOfADefaultDocumentKeepsTheSettings) {
   host->dialogs.paths.push_back(defaultFile);
-  commands.Open(*host, OpenCommand::Default);
+  commands->Open(OpenCommand::Default);
   ASSERT_EQ(host->db->GetClockYear(), 2026);
   const std::string converted = dir + "/converted.dld";
   host->dialogs.paths.push_back(converted);
-  commands.Save(*host, SaveCommand::SaveToData);
+  commands->Save(SaveCommand::SaveToData);
 
   EXPECT_EQ(host->doc.documentPath, converted);
   EXPECT_EQ(host->db->FileKind(), 17);
@@ -216,7 +219,7 @@ TEST_F(FileCommandsTest, PageProblemStopsTheSaveAndSelectsTheRow) {
   host->doc.dataModified = true;
   host->pageCode = 38;
   host->pageRow = 7;
-  commands.Save(*host, SaveCommand::Save);
+  commands->Save(SaveCommand::Save);
   EXPECT_EQ(host->selectedRow, 7);
   EXPECT_TRUE(host->doc.dataModified);
   EXPECT_EQ(host->dialogs.CountOf(ScriptedDialogs::Shown::BusyShown), 1);  // only the load's
@@ -227,7 +230,7 @@ TEST_F(FileCommandsTest, FailedSaveIsReportedAndKeepsTheEditsMarked) {
   OpenData(dataFile);
   host->doc.dataModified = true;
   host->doc.documentPath = dir + "/no such folder/x.dld";
-  commands.Save(*host, SaveCommand::Save);
+  commands->Save(SaveCommand::Save);
   EXPECT_NE(LastMessage().find("no such folder/x.dld"), std::string::npos) << LastMessage();
   EXPECT_TRUE(host->doc.dataModified);
   EXPECT_FALSE(host->dialogs.busyVisible);
@@ -240,7 +243,7 @@ TEST_F(FileCommandsTest, SaveOnAFullDiskNamesTheReasonAndKeepsTheFile) {
   host->doc.dataModified = true;
   host->doc.documentPath = full + "/doc.dld";
   testsupport::WriteFile(host->doc.documentPath, {'o', 'l', 'd'});
-  commands.Save(*host, SaveCommand::Save);
+  commands->Save(SaveCommand::Save);
   EXPECT_NE(LastMessage().find(full + "/doc.dld: " + std::strerror(ENOSPC)), std::string::npos)
       << LastMessage();
   EXPECT_EQ(testsupport::ReadFile(full + "/doc.dld"), (std::vector<uint8_t>{'o', 'l', 'd'}));
@@ -253,7 +256,7 @@ TEST_F(FileCommandsTest, SaveOverADirectoryLeavesItAndReportsIt) {
   std::filesystem::create_directory(target);
   host->dialogs.paths.push_back(target);
   host->dialogs.answers.push_back(Answer::Yes);
-  commands.Save(*host, SaveCommand::SaveToData);
+  commands->Save(SaveCommand::SaveToData);
   EXPECT_TRUE(std::filesystem::is_directory(target));
   EXPECT_EQ(host->doc.documentPath, dataFile);
   EXPECT_EQ(host->db->FileKind(), 17);
@@ -264,7 +267,7 @@ TEST_F(FileCommandsTest, SettingsEditSurvivesAPlainSave) {
   OpenData(dataFile);
   host->db->SetClockYear(2030);
   host->doc.settingsModified = true;
-  commands.Save(*host, SaveCommand::Save);
+  commands->Save(SaveCommand::Save);
   EXPECT_TRUE(host->doc.settingsModified);
   host->dialogs.answers.push_back(Answer::No);
   EXPECT_FALSE(ConfirmClose(host->doc, host->dialogs));
@@ -281,29 +284,29 @@ TEST_F(FileCommandsTest, TheFirstSaveOfTheRunOverAFileKeepsTheOldFileAsABackup) 
   OpenData(dataFile);
   const int service = host->db->FirstService();
   host->db->SetServiceName(service, "First save");
-  commands.Save(*host, SaveCommand::Save);
+  commands->Save(SaveCommand::Save);
   EXPECT_EQ(testsupport::ReadFile(dataFile + ".bak"), original);
   ASSERT_NE(testsupport::ReadFile(dataFile), original);
 
   // Later saves, also after opening the file again, keep the backup of the file as it was
   // before this run changed it.
   host->db->SetServiceName(service, "Second save");
-  commands.Save(*host, SaveCommand::Save);
+  commands->Save(SaveCommand::Save);
   OpenData(dir + "/./demo data.dld");
-  commands.Save(*host, SaveCommand::Save);
+  commands->Save(SaveCommand::Save);
   EXPECT_EQ(testsupport::ReadFile(dataFile + ".bak"), original);
 
   // Save to Default over an existing file keeps that file; with the option off nothing is kept.
   host->dialogs.paths.push_back(defaultFile);
   host->dialogs.answers.push_back(Answer::Yes);
-  commands.Save(*host, SaveCommand::SaveToDefault);
+  commands->Save(SaveCommand::SaveToDefault);
   EXPECT_EQ(testsupport::ReadFile(defaultFile + ".bak"), originalDefault);
   const std::string other = dir + "/other.dld";
   std::filesystem::copy_file(dataFile, other);
   host->options.keepBackup = false;
   host->dialogs.paths.push_back(other);
   host->dialogs.answers.push_back(Answer::Yes);
-  commands.Save(*host, SaveCommand::SaveToData);
+  commands->Save(SaveCommand::SaveToData);
   EXPECT_EQ(host->doc.documentPath, other);
   EXPECT_FALSE(std::filesystem::exists(other + ".bak"));
 }
@@ -314,7 +317,7 @@ TEST_F(FileCommandsTest, ABackupThatCannotBeWrittenStopsTheSave) {
   OpenData(dataFile);
   host->db->SetServiceName(host->db->FirstService(), "Not saved");
   host->doc.dataModified = true;
-  commands.Save(*host, SaveCommand::Save);
+  commands->Save(SaveCommand::Save);
   EXPECT_NE(LastMessage().find("demo data.dld.bak"), std::string::npos) << LastMessage();
   EXPECT_NE(LastMessage().find("Nothing was written"), std::string::npos) << LastMessage();
   EXPECT_EQ(testsupport::ReadFile(dataFile), original);
@@ -323,7 +326,7 @@ TEST_F(FileCommandsTest, ABackupThatCannotBeWrittenStopsTheSave) {
 
   // Once the way is clear the save goes through and keeps the file.
   std::filesystem::remove(dataFile + ".bak");
-  commands.Save(*host, SaveCommand::Save);
+  commands->Save(SaveCommand::Save);
   EXPECT_EQ(testsupport::ReadFile(dataFile + ".bak"), original);
   EXPECT_FALSE(host->doc.dataModified);
 }
@@ -335,13 +338,13 @@ TEST_F(FileCommandsTest, OpeningAndSavingSteerTheUndoHistory) {
   host->db->SetServiceName(host->db->FirstService(), "Edited");
   ASSERT_TRUE(history.Record(*host->db, "name"));
   EXPECT_TRUE(history.DataModified());
-  commands.Save(*host, SaveCommand::Save);
+  commands->Save(SaveCommand::Save);
   EXPECT_FALSE(history.DataModified());
   EXPECT_TRUE(history.CanUndo());  // a plain save keeps the history
 
   // Save As reloads the saved file: a new history, nothing to undo.
   host->dialogs.paths.push_back(dir + "/saved as.dld");
-  commands.Save(*host, SaveCommand::SaveToData);
+  commands->Save(SaveCommand::SaveToData);
   ASSERT_EQ(host->doc.documentPath, dir + "/saved as.dld");
   EXPECT_FALSE(history.CanUndo());
   EXPECT_FALSE(history.DataModified());
@@ -362,12 +365,13 @@ TEST_F(FileCommandsTest, TwoEditorsKeepTheirWorkingFilesApart) {
   other.work = NewPrivateWorkFolder();
   ASSERT_NE(host->work, other.work);
   OpenData(dataFile);
-  commands.Reopen(other, defaultFile);
+  DldFileCommands otherCommands(other);
+  otherCommands.Reopen(defaultFile);
   ASSERT_TRUE(other.doc.databaseLoaded);
   host->db->SetServiceName(host->db->FirstService(), "Editor one");
   other.db->SetServiceName(other.db->FirstService(), "Editor two");
-  commands.Save(*host, SaveCommand::Save);
-  commands.Save(other, SaveCommand::Save);
+  commands->Save(SaveCommand::Save);
+  otherCommands.Save(SaveCommand::Save);
 
   for (FakeHost* h : {host.get(), &other}) {
     const std::string& path = h->doc.documentPath;

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "ScriptedDialogs.h"
+#include "WiredWindow.h"
 #include "app/SampleFile.h"
 #include "app/window/InstallPages.h"
-#include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "ui/PageFrame.h"
 #include "ui/ServiceGridModel.h"
@@ -23,7 +23,7 @@ struct PageBenchWorld {
   std::unique_ptr<QApplication> app;
   QTemporaryDir dir;
   std::string full;
-  std::unique_ptr<TSDIAppForm> form;
+  std::unique_ptr<WiredWindow> form;
   ScriptedDialogs* dialogs = nullptr;
   ServicePage* page = nullptr;
 
@@ -35,7 +35,7 @@ struct PageBenchWorld {
     app = std::make_unique<QApplication>(argc, argv);
     full = dir.filePath("full.dld").toStdString();
     WriteSampleFile(full, SampleProfile::Full, 17);
-    form = std::make_unique<TSDIAppForm>(dir.path().toStdString());
+    form = std::make_unique<WiredWindow>(dir.path().toStdString());
     auto scripted = std::make_unique<ScriptedDialogs>();
     dialogs = scripted.get();
     form->SetDialogs(std::move(scripted));

@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Profiles, CliSample,
                          ::testing::Values(Sample{"demo", "data", 420}, Sample{"demo", "default", 420},
                                            Sample{"full", "data", 6000}, Sample{"full", "default", 6000},
                                            Sample{"empty", "data", 0}, Sample{"empty", "default", 0}),
-                         [](const auto& info) {
-                           return std::string(info.param.profile) + "_" + info.param.kind;
+                         [](const auto& sample) {
+                           return std::string(sample.param.profile) + "_" + sample.param.kind;
                          });
 
 TEST(Cli, FullSampleFillsEveryTable) {
@@ -218,8 +218,9 @@ TEST(Cli, OptimizeSavesTheSettingsEntriesItsDeletesClear) {
   for (int s = 0; s < dblayout::kServiceCount; ++s) {
     if (!db->IsServiceUsed(s) || db->GetServiceSatellite(s) != 0) continue;
     db->SetServiceId(s, "1");
-    if (entry < M_system::kEntryCount && named_transponders.insert(db->GetServiceTransponder(s)).second)
+    if (entry < M_system::kEntryCount && named_transponders.insert(db->GetServiceTransponder(s)).second) {
       ASSERT_TRUE(db->SetServiceLinkedService(entry++, s));
+    }
   }
   ASSERT_GT(entry, 1);
   ASSERT_TRUE(SaveDldFile(*db, named, "", true).ok);

@@ -67,7 +67,7 @@ size_t Search(size_t a, size_t b, size_t target, F f) {
 inline Bytes BlockCompressingTo(size_t lo, size_t hi) {
   const size_t coarse = Search(0, 300000, lo, [](size_t n) { return PackedSize(BlockWithRandomHead(n)); });
   const size_t n = coarse > 3000 ? coarse - 3000 : 0;
-  const size_t k = Search(0, 6000, lo, [n](size_t k) { return PackedSize(TunedBlock(n, k)); });
+  const size_t k = Search(0, 6000, lo, [n](size_t tail) { return PackedSize(TunedBlock(n, tail)); });
   for (size_t x = k; x < k + 40; ++x) {
     Bytes block = TunedBlock(n, x);
     const size_t packed = PackedSize(block);

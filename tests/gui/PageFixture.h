@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "ScriptedDialogs.h"
+#include "WiredWindow.h"
 #include "app/SampleFile.h"
 #include "app/window/InstallPages.h"
-#include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "ui/PageFrame.h"
 #include "ui/ServiceGridModel.h"
@@ -21,7 +21,7 @@
 struct PageFixture {
   QTemporaryDir dir;
   std::string demo;
-  std::unique_ptr<TSDIAppForm> form;
+  std::unique_ptr<WiredWindow> form;
   ScriptedDialogs* dialogs = nullptr;
   PageFrame* frame = nullptr;
   ServicePage* page = nullptr;
@@ -31,7 +31,7 @@ struct PageFixture {
     return dir.isValid() && WriteSampleFile(demo, SampleProfile::Demo, 17).ok;
   }
   void OpenWindow() {
-    form = std::make_unique<TSDIAppForm>(dir.path().toStdString());
+    form = std::make_unique<WiredWindow>(dir.path().toStdString());
     auto scripted = std::make_unique<ScriptedDialogs>();
     dialogs = scripted.get();
     form->SetDialogs(std::move(scripted));

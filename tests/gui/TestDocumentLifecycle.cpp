@@ -106,7 +106,7 @@ class TestDocumentLifecycle : public QObject {
   void firstStartShowsNoRecentFiles() {
     f.CloseWindow();
     QFile::remove(f.dir.filePath("Velmora.ini"));
-    f.form = std::make_unique<TSDIAppForm>(f.dir.path().toStdString());
+    f.form = std::make_unique<WiredWindow>(f.dir.path().toStdString());
     QVERIFY(VisibleReopenItems(*f.form).isEmpty());
     QCOMPARE(f.form->Options().port, 1);
     QVERIFY(!f.form->Document().databaseLoaded);

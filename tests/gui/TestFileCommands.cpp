@@ -11,12 +11,12 @@
 #include "BadFiles.h"
 #include "ScriptedDialogs.h"
 #include "WindowTests.h"
+#include "WiredWindow.h"
 #include "app/DocumentIO.h"
 #include "app/MessageCatalogue.h"
 #include "app/RecentFiles.h"
 #include "app/SampleFile.h"
 #include "app/SettingsFile.h"
-#include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 
 class TestFileCommands : public QObject {
@@ -24,7 +24,7 @@ class TestFileCommands : public QObject {
 
  private:
   QTemporaryDir m_dir;
-  std::unique_ptr<TSDIAppForm> m_form;
+  std::unique_ptr<WiredWindow> m_form;
   ScriptedDialogs* m_dialogs = nullptr;
   std::string m_data, m_default;
 
@@ -54,7 +54,7 @@ class TestFileCommands : public QObject {
   }
   void init() {
     QFile::remove(m_dir.filePath("Velmora.ini"));
-    m_form = std::make_unique<TSDIAppForm>(m_dir.path().toStdString());
+    m_form = std::make_unique<WiredWindow>(m_dir.path().toStdString());
     auto dialogs = std::make_unique<ScriptedDialogs>();
     m_dialogs = dialogs.get();
     m_form->SetDialogs(std::move(dialogs));

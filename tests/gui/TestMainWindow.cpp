@@ -15,7 +15,8 @@
 
 #include "ScriptedDialogs.h"
 #include "WindowTests.h"
-#include "app/DocumentController.h"
+#include "WiredWindow.h"
+#include "app/DocumentCommands.h"
 #include "app/RecentFiles.h"
 #include "app/SettingsFile.h"
 #include "app/window/TFormOptions.h"
@@ -33,15 +34,12 @@ bool IsEnabled(QWidget* w, const QString& name) {
   return !widget->testAttribute(Qt::WA_ForceDisabled);
 }
 
-struct RecordingController : DocumentController {
+struct RecordingFileCommands : FileCommands {
   QStringList calls;
-  void Open(DocumentHost&, OpenCommand c) override {
-    calls << (c == OpenCommand::Data ? "open data" : "open default");
-  }
-  void Reopen(DocumentHost&, const std::string& path) override {
-    calls << "reopen " + QString::fromStdString(path);
-  }
-  void Save(DocumentHost&, SaveCommand c) override { calls << QString("save %1").arg(int(c)); }
+  void Open(OpenCommand c) override { calls << (c == OpenCommand::Data ? "open data" : "open default"); }
+  void Reopen(const std::string& path) override { calls << "reopen " + QString::fromStdString(path); }
+  void OpenAtStartup(const std::string& path) override { calls << "start " + QString::fromStdString(path); }
+  void Save(SaveCommand c) override { calls << QString("save %1").arg(int(c)); }
 };
 }  // namespace
 
@@ -50,7 +48,7 @@ class TestMainWindow : public QObject {
 
  private:
   QTemporaryDir m_dir;
-  std::unique_ptr<TSDIAppForm> m_form;
+  std::unique_ptr<WiredWindow> m_form;
   ScriptedDialogs* m_dialogs = nullptr;
 
   void LoadDocument() {
@@ -62,7 +60,7 @@ class TestMainWindow : public QObject {
   void init() {
     QVERIFY(m_dir.isValid());
     QFile::remove(m_dir.filePath("Velmora.ini"));
-    m_form = std::make_unique<TSDIAppForm>(m_dir.path().toStdString());
+    m_form = std::make_unique<WiredWindow>(m_dir.path().toStdString());
     auto dialogs = std::make_unique<ScriptedDialogs>();
     m_dialogs = dialogs.get();
     m_form->SetDialogs(std::move(dialogs));
@@ -277,10 +275,9 @@ class TestMainWindow : public QObject {
     QVERIFY(!busy->isVisible());
   }
 
-  void commandsReachTheDocumentController() {
-    auto controller = std::make_unique<RecordingController>();
-    RecordingController* calls = controller.get();
-    m_form->SetDocumentController(std::move(controller));
+  void commandsReachTheFileCommands() {
+    RecordingFileCommands calls;
+    m_form->SetDocumentCommands({&calls, &m_form->transfers, &m_form->channelTools});
     SettingsFile settings(m_dir.filePath("Velmora.ini").toStdString());
     for (const char* p : {"/b.dld", "/a.dld"}) AddRecentFile(settings, p);
 
@@ -288,7 +285,8 @@ class TestMainWindow : public QObject {
     m_form->findChild<QAction*>("Menu_SaveToData")->trigger();
     m_form->SB_LatestFileClick(2);
     m_form->SB_LatestFileClick(3);  // no such entry: nothing happens
-    QCOMPARE(calls->calls, (QStringList{"open default", "save 1", "reopen /b.dld"}));
+    QCOMPARE(calls.calls, (QStringList{"open default", "save 1", "reopen /b.dld"}));
+    m_form->SetDocumentCommands({&m_form->files, &m_form->transfers, &m_form->channelTools});
   }
 };
 

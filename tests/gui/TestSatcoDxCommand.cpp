@@ -26,7 +26,7 @@ class TestSatcoDxCommand : public QObject {
     f.form->Options().showSatcoDx = false;
     f.dialogs->paths.push_back(path);
     // The SatcoDX panel is hidden (and so disabled) in this model: call the window's command.
-    f.form->Controller().ImportSatcoDx(*f.form);
+    f.form->Commands().channelTools->ImportSatcoDx();
   }
   // Marks every satellite slot used, as choosing an LNB type on the Satellite page does.
   void UseEverySlot() {

@@ -13,15 +13,14 @@
 
 #include "ScriptedDialogs.h"
 #include "WindowTests.h"
+#include "WiredWindow.h"
 #include "app/MessageCatalogue.h"
 #include "app/SampleFile.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsLocation.h"
-#include "app/window/TSDIAppForm.h"
 #include "db/M_database.h"
 #include "link/TransferSession.h"
 #include "link/window/TFormUpgrade.h"
-#include "link/window/TransferCommands.h"
 
 namespace {
 
@@ -71,12 +70,12 @@ class TestTransfer : public QObject {
 
  private:
   QTemporaryDir m_dir;
-  std::unique_ptr<TSDIAppForm> m_form;
+  std::unique_ptr<WiredWindow> m_form;
   ScriptedDialogs* m_dialogs = nullptr;
   QStringList m_statuses;  // every text the status field showed, in order
 
   QString Path(const char* name) const { return m_dir.filePath(name); }
-  TransferCommands& Commands() { return dynamic_cast<TransferCommands&>(m_form->Controller()); }
+  SerialTransferCommands& Commands() { return m_form->transfers; }
   TFormUpgrade& Progress() { return Commands().FormUpgrade(); }
 
   // Port 1 of the settings file leads to `device`; the options dialog stays away.
@@ -88,7 +87,7 @@ class TestTransfer : public QObject {
     ini.WriteInt("MANAGE_OPTIONS", "Show Rule Of Download", 0);
     ini.WriteText("PORTS", "COM1", device.toStdString());
     QVERIFY(ini.Save());
-    m_form = std::make_unique<TSDIAppForm>(m_dir.path().toStdString());
+    m_form = std::make_unique<WiredWindow>(m_dir.path().toStdString());
     auto dialogs = std::make_unique<ScriptedDialogs>();
     m_dialogs = dialogs.get();
     m_form->SetDialogs(std::move(dialogs));
@@ -99,7 +98,7 @@ class TestTransfer : public QObject {
   }
   void OpenDocument(const QString& path, OpenCommand command) {
     m_dialogs->paths.push_back(path.toStdString());
-    m_form->Controller().Open(*m_form, command);
+    m_form->files.Open(command);
     QVERIFY(m_form->Document().databaseLoaded);
   }
   void Trigger(const char* name) {

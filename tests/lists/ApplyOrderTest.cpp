@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
             }},
         ReferenceKind{"csv", [](const m_DataBase& db) { return Parsed(db, lists::ExportFormat::Csv); }},
         ReferenceKind{"json", [](const m_DataBase& db) { return Parsed(db, lists::ExportFormat::Json); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& kind) { return std::string(kind.param.name); });
 
 // Twenty services whose names occur once in the demo, listed in reverse, written with other
 // case and blanks, plus a name the list does not have.

@@ -109,8 +109,8 @@ TEST_P(DiffEdit, IsReportedOnceAndNothingElse) {
   EXPECT_EQ(KindsOf(report), GetParam().expected) << lists::DiffReportText(report);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, DiffEdit, ::testing::ValuesIn(Edits()), [](const auto& info) {
-  std::string n = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Edits, DiffEdit, ::testing::ValuesIn(Edits()), [](const auto& edit) {
+  std::string n = edit.param.name;
   std::replace(n.begin(), n.end(), ' ', '_');
   return n;
 });

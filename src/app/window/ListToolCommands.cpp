@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/DocumentController.h"
+#include "app/DocumentHost.h"
 #include "app/DocumentIO.h"
 #include "app/UserDialogs.h"
 #include "app/window/ListPrintout.h"

@@ -27,11 +27,29 @@
 #include "app/window/TFormSelectSat.h"
 #include "app/window/TtUsesForm.h"
 #include "db/M_database.h"
-#include "link/window/TransferCommands.h"
 
 namespace {
 // Reopen items and drop-down captions show the path itself, not a keyboard mnemonic.
 QString MenuText(const std::string& path) { return QString::fromStdString(path).replace('&', "&&"); }
+
+// Stand-ins for commands the program did not hand in: the window runs without them.
+struct NoFileCommands : FileCommands {
+  void Open(OpenCommand) override {}
+  void Reopen(const std::string&) override {}
+  void OpenAtStartup(const std::string&) override {}
+  void Save(SaveCommand) override {}
+};
+struct NoTransferCommands : TransferCommands {
+  void Transfer(TransferCommand) override {}
+};
+struct NoChannelToolCommands : ChannelToolCommands {
+  void ImportSatcoDx() override {}
+  void Optimize() override {}
+};
+NoFileCommands noFileCommands;
+NoTransferCommands noTransferCommands;
+NoChannelToolCommands noChannelToolCommands;
+
 }  // namespace
 
 void ConfigureApplication() {
@@ -44,8 +62,8 @@ void ConfigureApplication() {
 TSDIAppForm::TSDIAppForm(const std::string& programFolder, QWidget* parent)
     : QMainWindow(parent),
       m_Db(new m_DataBase),
-      m_Settings(new SettingsFile(SettingsFilePath(programFolder))),
-      m_Controller(new TransferCommands) {
+      m_Settings(new SettingsFile(SettingsFilePath(programFolder))) {
+  SetDocumentCommands({});
   setObjectName("SDIAppForm");
   BuildMenus();
   BuildToolBar();
@@ -59,8 +77,8 @@ TSDIAppForm::TSDIAppForm(const std::string& programFolder, QWidget* parent)
     resize(std::min(1200, room.width()), std::min(780, room.height()));
   }
 
-  // The busy notice and the dialogs exist before the first reset, so that a controller's reset
-  // step can always reach them.
+  // The busy notice and the dialogs exist before the first reset, so that every step of the reset
+  // can reach them.
   m_tUsesForm = new TtUsesForm(this);
   m_Dialogs = std::make_unique<QtUserDialogs>(this, m_tUsesForm);
 
@@ -80,8 +98,10 @@ TSDIAppForm::~TSDIAppForm() = default;
 
 m_DataBase& TSDIAppForm::Database() { return *m_Db; }
 
-void TSDIAppForm::SetDocumentController(std::unique_ptr<DocumentController> controller) {
-  m_Controller = controller ? std::move(controller) : std::make_unique<TransferCommands>();
+void TSDIAppForm::SetDocumentCommands(const DocumentCommands& commands) {
+  m_Commands.files = commands.files ? commands.files : &noFileCommands;
+  m_Commands.transfers = commands.transfers ? commands.transfers : &noTransferCommands;
+  m_Commands.channelTools = commands.channelTools ? commands.channelTools : &noChannelToolCommands;
 }
 
 void TSDIAppForm::SetDialogs(std::unique_ptr<UserDialogs> dialogs) {
@@ -146,8 +166,8 @@ void TSDIAppForm::ResetEditor() {
   m_Delivery = 1;
   // 2. The Service page.
   m_PageCode = PageCode::Service;
-  // 3. The file layer's state and the database view state.
-  m_Controller->ResetFileState(*this);
+  // 3. The file layer's state: current bank, default flag, image lengths.
+  m_Db->ResetFileState();
   // 4. Flags of the document and the pages.
   m_Doc.databaseLoaded = false;
   m_Doc.dataModified = false;
@@ -277,10 +297,10 @@ void TSDIAppForm::FillOpenDropDown() {
 void TSDIAppForm::SB_LatestFileClick(int tag) {
   const std::vector<std::string> entries = ReadRecentFiles(*m_Settings);
   if (tag < 1 || tag > static_cast<int>(entries.size())) return;
-  m_Controller->Reopen(*this, entries[tag - 1]);
+  m_Commands.files->Reopen(entries[tag - 1]);
 }
 
-void TSDIAppForm::OpenAtStartup(const std::string& path) { m_Controller->OpenAtStartup(*this, path); }
+void TSDIAppForm::OpenAtStartup(const std::string& path) { m_Commands.files->OpenAtStartup(path); }
 
 void TSDIAppForm::TB_OpenClick() { m_PM_Open->popup(QCursor::pos()); }
 

@@ -1,5 +1,6 @@
 // The main window: caption, the no-document and document states, menus and tool bar, the close
-// question, and the page control. The document commands run through a DocumentController.
+// question, and the page control. The document commands are handed in (SetDocumentCommands) as
+// interfaces; the window never knows their concrete classes.
 #pragma once
 #include <QMainWindow>
 #include <QString>
@@ -9,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/DocumentController.h"
+#include "app/DocumentCommands.h"
+#include "app/DocumentHost.h"
 #include "app/OptionValues.h"
 #include "app/RecentFiles.h"
 #include "ui/PageHost.h"
@@ -54,10 +56,12 @@ class TSDIAppForm : public QMainWindow, public DocumentHost, public PageHost {
   void ShowStartImage() override;
   bool ShowOptionsDialog() override;
 
-  // Wiring of the later layers.
-  void SetDocumentController(std::unique_ptr<DocumentController> controller);
+  // Wiring of the later layers. The command objects stay owned by the caller and must outlive
+  // the window's use of them; a missing one leaves its menu items without effect.
+  void SetDocumentCommands(const DocumentCommands& commands);
   void SetDialogs(std::unique_ptr<UserDialogs> dialogs);
-  DocumentController& Controller() { return *m_Controller; }
+  // The commands in use, never null (the missing ones do nothing).
+  const DocumentCommands& Commands() const { return m_Commands; }
   // Undo and redo of the document, and the recording of every change the pages make.
   DocumentUndo& Undo() { return *m_Undo; }
   // Page layer hooks: the page check before leaving or saving, the row selection it asks for,
@@ -140,7 +144,7 @@ class TSDIAppForm : public QMainWindow, public DocumentHost, public PageHost {
   OptionValues m_Options;
   std::unique_ptr<SettingsFile> m_Settings;
   std::string m_WorkFolder;
-  std::unique_ptr<DocumentController> m_Controller;
+  DocumentCommands m_Commands;
   std::unique_ptr<UserDialogs> m_Dialogs;
   DocumentUndo* m_Undo = nullptr;
 

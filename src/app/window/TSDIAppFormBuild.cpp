@@ -51,10 +51,9 @@ void TSDIAppForm::BuildMenus() {
   QMenu* open = file->addMenu("&Open");
   open->setObjectName("Menu_Open");
   m_Menu_OpenData = AddAction(open, "Menu_OpenData", "Open Data");
-  connect(m_Menu_OpenData, &QAction::triggered, this,
-          [this] { m_Controller->Open(*this, OpenCommand::Data); });
+  connect(m_Menu_OpenData, &QAction::triggered, this, [this] { m_Commands.files->Open(OpenCommand::Data); });
   connect(AddAction(open, "Menu_OpenDefault", "Open Default"), &QAction::triggered, this,
-          [this] { m_Controller->Open(*this, OpenCommand::Default); });
+          [this] { m_Commands.files->Open(OpenCommand::Default); });
   m_Menu_Reopen = file->addMenu("&Reopen");
   m_Menu_Reopen->setObjectName("Menu_Reopen");
   for (int tag = 1; tag <= kMaxRecentFiles; ++tag) {
@@ -66,13 +65,13 @@ void TSDIAppForm::BuildMenus() {
     connect(a, &QAction::triggered, this, [this, tag] { SB_LatestFileClick(tag); });
   }
   m_Menu_Save = AddAction(file, "Menu_Save", "&Save");
-  connect(m_Menu_Save, &QAction::triggered, this, [this] { m_Controller->Save(*this, SaveCommand::Save); });
+  connect(m_Menu_Save, &QAction::triggered, this, [this] { m_Commands.files->Save(SaveCommand::Save); });
   QMenu* saveAs = m_Menu_SaveAs = file->addMenu("Save  As...");
   saveAs->setObjectName("Menu_SaveAs");
   connect(AddAction(saveAs, "Menu_SaveToData", "Save to Data"), &QAction::triggered, this,
-          [this] { m_Controller->Save(*this, SaveCommand::SaveToData); });
+          [this] { m_Commands.files->Save(SaveCommand::SaveToData); });
   connect(AddAction(saveAs, "Menu_SaveToDefault", "Save to Default"), &QAction::triggered, this,
-          [this] { m_Controller->Save(*this, SaveCommand::SaveToDefault); });
+          [this] { m_Commands.files->Save(SaveCommand::SaveToDefault); });
   file->addSeparator();
   m_Menu_Exit = AddAction(file, "Menu_Exit", "Exit");
   connect(m_Menu_Exit, &QAction::triggered, this, &QWidget::close);
@@ -160,22 +159,22 @@ void TSDIAppForm::BuildMenus() {
           &TSDIAppForm::TB_UploadClick);
   m_Menu_Download = AddAction(ird, "Menu_Download", "Download to receiver");
   connect(m_Menu_Download, &QAction::triggered, this,
-          [this] { m_Controller->Transfer(*this, TransferCommand::Download); });
+          [this] { m_Commands.transfers->Transfer(TransferCommand::Download); });
 
   // Pop-up menus of the Open and Upload buttons, and the Open button's drop-down list.
   m_PM_Open = new QMenu(this);
   m_PM_Open->setObjectName("PM_Open");
   connect(AddAction(m_PM_Open, "PM_OpenData", "Open data"), &QAction::triggered, this,
-          [this] { m_Controller->Open(*this, OpenCommand::Data); });
+          [this] { m_Commands.files->Open(OpenCommand::Data); });
   connect(AddAction(m_PM_Open, "PM_OpenDefault", "Open default"), &QAction::triggered, this,
-          [this] { m_Controller->Open(*this, OpenCommand::Default); });
+          [this] { m_Commands.files->Open(OpenCommand::Default); });
   m_PM_Upgrade = new QMenu(this);
   m_PM_Upgrade->setObjectName("PM_Upgrade");
   m_PM_UpgradeData = AddAction(m_PM_Upgrade, "PM_UpgradeData", "Upgrade data");
   connect(m_PM_UpgradeData, &QAction::triggered, this,
-          [this] { m_Controller->Transfer(*this, TransferCommand::UpgradeData); });
+          [this] { m_Commands.transfers->Transfer(TransferCommand::UpgradeData); });
   connect(AddAction(m_PM_Upgrade, "PM_UpgradeDefault", "Upgrade default"), &QAction::triggered, this,
-          [this] { m_Controller->Transfer(*this, TransferCommand::UpgradeDefault); });
+          [this] { m_Commands.transfers->Transfer(TransferCommand::UpgradeDefault); });
   m_PM_Latest = new QMenu(this);
   m_PM_Latest->setObjectName("PM_Latest");
   connect(m_PM_Latest, &QMenu::aboutToShow, this, &TSDIAppForm::FillOpenDropDown);
@@ -195,7 +194,7 @@ void TSDIAppForm::BuildToolBar() {
 
   QToolButton* save = m_TB_Save = AddToolButton("TB_Save", "Save", "Save|Save current file");
   save->setIcon(IconSetIcon("save"));
-  connect(save, &QToolButton::clicked, this, [this] { m_Controller->Save(*this, SaveCommand::Save); });
+  connect(save, &QToolButton::clicked, this, [this] { m_Commands.files->Save(SaveCommand::Save); });
   bar->addWidget(save);
   QToolButton* find = m_Actions.find.button = AddToolButton("TB_Find", "Find", "Search Service");
   find->setIcon(IconSetIcon("find"));
@@ -220,7 +219,7 @@ void TSDIAppForm::BuildToolBar() {
   QToolButton* satcoDx = m_SB_SatCoDX = AddToolButton("SB_SatCoDX", "SatcoDX", "Input SatcoDX  file (*.sdx)");
   satcoDxLayout->addWidget(satcoDx);
   connect(satcoDx, &QToolButton::clicked, this, [this] {
-    m_Controller->ImportSatcoDx(*this);
+    m_Commands.channelTools->ImportSatcoDx();
     m_Undo->RecordPending("SatcoDX Import");
   });
   m_ToolBarSatcoDx = bar->addWidget(satcoDxPanel);
@@ -232,7 +231,7 @@ void TSDIAppForm::BuildToolBar() {
   QToolButton* optimize = m_SB_Optimize = AddToolButton("SB_Optimize", "Optimize", "Optimize file");
   optimizeLayout->addWidget(optimize);
   connect(optimize, &QToolButton::clicked, this, [this] {
-    m_Controller->Optimize(*this);
+    m_Commands.channelTools->Optimize();
     m_Undo->RecordPending("Optimize");
   });
   m_ToolBarOptimize = bar->addWidget(optimizePanel);
@@ -246,7 +245,7 @@ void TSDIAppForm::BuildToolBar() {
   QToolButton* download = m_TB_Download = AddToolButton("TB_Download", "Download", "Download to receiver");
   download->setIcon(IconSetIcon("download"));
   connect(download, &QToolButton::clicked, this,
-          [this] { m_Controller->Transfer(*this, TransferCommand::Download); });
+          [this] { m_Commands.transfers->Transfer(TransferCommand::Download); });
   bar->addWidget(download);
 
   bar->addSeparator();

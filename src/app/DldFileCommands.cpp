@@ -1,4 +1,4 @@
-#include "app/FileCommands.h"
+#include "app/DldFileCommands.h"
 
 #include <filesystem>
 #include <memory>
@@ -40,40 +40,38 @@ void AfterLoad(DocumentHost& host, bool loaded) {
 
 }  // namespace
 
-void FileCommands::ResetFileState(DocumentHost& host) { host.Database().ResetFileState(); }
-
-bool FileCommands::LoadDocument(DocumentHost& host, const std::string& path) {
-  UserDialogs& dialogs = host.Dialogs();
+bool DldFileCommands::LoadDocument(const std::string& path) {
+  UserDialogs& dialogs = m_host.Dialogs();
   dialogs.ShowBusyNotice(GetMessageText(kMsgLoading));
-  const DocResult r = LoadDldFile(host.Database(), path, host.WorkFolder());
+  const DocResult r = LoadDldFile(m_host.Database(), path, m_host.WorkFolder());
   dialogs.HideBusyNotice();
   if (!r.ok) {
-    host.Document().history.Clear();
+    m_host.Document().history.Clear();
     // The catalogue text, and on a second line why the file could not be read.
     dialogs.Notify(notice::kLoadError, r.messageCode ? r.NoticeText() : "Open File Error: " + r.detail);
     return false;
   }
-  AddRecentFile(host.Settings(), path);
-  host.Document().history.Start(host.Database());
+  AddRecentFile(m_host.Settings(), path);
+  m_host.Document().history.Start(m_host.Database());
   return true;
 }
 
-bool FileCommands::SaveChangesBeforeReplacing(DocumentHost& host) {
-  DocumentState& doc = host.Document();
+bool DldFileCommands::SaveChangesBeforeReplacing() {
+  DocumentState& doc = m_host.Document();
   if (!doc.databaseLoaded || !doc.IsModified()) return true;
-  switch (host.Dialogs().AskDestructive(notice::kSaveChangesQuestion, kSaveChangesQuestion)) {
-    case Answer::Yes: return PageIsValid(host) && SaveDocument(host, doc.documentPath);
+  switch (m_host.Dialogs().AskDestructive(notice::kSaveChangesQuestion, kSaveChangesQuestion)) {
+    case Answer::Yes: return PageIsValid(m_host) && SaveDocument(doc.documentPath);
     case Answer::No: return true;
     default: return false;
   }
 }
 
-bool FileCommands::ReplaceDocument(DocumentHost& host, const std::string& path, uint8_t kind) {
-  UserDialogs& dialogs = host.Dialogs();
+bool DldFileCommands::ReplaceDocument(const std::string& path, uint8_t kind) {
+  UserDialogs& dialogs = m_host.Dialogs();
   auto loaded = std::make_unique<m_DataBase>();
   loaded->SetFileKind(kind);
   dialogs.ShowBusyNotice(GetMessageText(kMsgLoading));
-  const DocResult r = LoadDldFile(*loaded, path, host.WorkFolder());
+  const DocResult r = LoadDldFile(*loaded, path, m_host.WorkFolder());
   if (!r.ok) {
     dialogs.HideBusyNotice();
     // The catalogue text, and on a second line why the file could not be read.
@@ -83,34 +81,34 @@ bool FileCommands::ReplaceDocument(DocumentHost& host, const std::string& path, 
   // The file is whole: read it again into the window's own database, which keeps what the
   // window installed in it (the favorite notices). Should the second read fail, the copy read
   // first stands in for it.
-  host.ResetEditor();
-  m_DataBase& db = host.Database();
+  m_host.ResetEditor();
+  m_DataBase& db = m_host.Database();
   db.SetFileKind(kind);
-  if (!LoadDldFile(db, path, host.WorkFolder()).ok) db = *loaded;
+  if (!LoadDldFile(db, path, m_host.WorkFolder()).ok) db = *loaded;
   dialogs.HideBusyNotice();
-  DocumentState& doc = host.Document();
+  DocumentState& doc = m_host.Document();
   doc.documentPath = path;
-  AddRecentFile(host.Settings(), path);
-  doc.history.Start(host.Database());
-  AfterLoad(host, true);
+  AddRecentFile(m_host.Settings(), path);
+  doc.history.Start(m_host.Database());
+  AfterLoad(m_host, true);
   return true;
 }
 
-bool FileCommands::SaveDocument(DocumentHost& host, const std::string& path) {
-  UserDialogs& dialogs = host.Dialogs();
-  DocumentState& doc = host.Document();
+bool DldFileCommands::SaveDocument(const std::string& path) {
+  UserDialogs& dialogs = m_host.Dialogs();
+  DocumentState& doc = m_host.Document();
   std::string backupProblem;
-  if (!doc.backups.BeforeReplacing(path, host.Options().keepBackup, &backupProblem)) {
+  if (!doc.backups.BeforeReplacing(path, m_host.Options().keepBackup, &backupProblem)) {
     dialogs.Notify(notice::kValidationError, backupProblem);
     return false;
   }
   const bool wasModified = doc.dataModified;
   doc.dataModified = false;
   dialogs.ShowBusyNotice(GetMessageText(kMsgSaving));
-  const DocResult r = SaveDldFile(host.Database(), path, host.WorkFolder(), doc.settingsModified);
+  const DocResult r = SaveDldFile(m_host.Database(), path, m_host.WorkFolder(), doc.settingsModified);
   dialogs.HideBusyNotice();
   if (r.ok) {
-    doc.history.MarkSaved(host.Database());
+    doc.history.MarkSaved(m_host.Database());
     return true;
   }
   // Nothing was written over the target; keep the edits marked as unsaved.
@@ -120,8 +118,8 @@ bool FileCommands::SaveDocument(DocumentHost& host, const std::string& path) {
   return false;
 }
 
-void FileCommands::Open(DocumentHost& host, OpenCommand command) {
-  UserDialogs& dialogs = host.Dialogs();
+void DldFileCommands::Open(OpenCommand command) {
+  UserDialogs& dialogs = m_host.Dialogs();
   const std::string path = dialogs.ChooseOpenPath(OpenDldDialogOptions());
   if (path.empty()) return;
   uint8_t kind = 0;
@@ -133,53 +131,53 @@ void FileCommands::Open(DocumentHost& host, OpenCommand command) {
                    check.NoticeText());
     return;
   }
-  if (!SaveChangesBeforeReplacing(host)) return;
-  ReplaceDocument(host, path, kind);
+  if (!SaveChangesBeforeReplacing()) return;
+  ReplaceDocument(path, kind);
 }
 
-void FileCommands::OpenKnownFile(DocumentHost& host, const std::string& path, bool forgetMissing) {
+void DldFileCommands::OpenKnownFile(const std::string& path, bool forgetMissing) {
   uint8_t kind = 0;
   const DocResult check = CheckDldFile(path, KindWanted::Either, kind);
   if (!check.ok) {
-    host.Dialogs().Notify(notice::kLoadError, check.NoticeText());
-    if (forgetMissing && check.messageCode == kMsgFileNotExist) RemoveRecentFile(host.Settings(), path);
+    m_host.Dialogs().Notify(notice::kLoadError, check.NoticeText());
+    if (forgetMissing && check.messageCode == kMsgFileNotExist) RemoveRecentFile(m_host.Settings(), path);
     return;
   }
-  if (!SaveChangesBeforeReplacing(host)) return;
-  ReplaceDocument(host, path, kind);
+  if (!SaveChangesBeforeReplacing()) return;
+  ReplaceDocument(path, kind);
 }
 
-void FileCommands::Reopen(DocumentHost& host, const std::string& path) { OpenKnownFile(host, path, true); }
+void DldFileCommands::Reopen(const std::string& path) { OpenKnownFile(path, true); }
 
-void FileCommands::OpenAtStartup(DocumentHost& host, const std::string& path) {
+void DldFileCommands::OpenAtStartup(const std::string& path) {
   // A path given on the command line is relative to where the program was started; the
   // document path and the recent-files list need it whole.
   std::error_code ec;
   const std::filesystem::path whole = std::filesystem::absolute(path, ec);
-  OpenKnownFile(host, ec ? path : whole.lexically_normal().string(), false);
+  OpenKnownFile(ec ? path : whole.lexically_normal().string(), false);
 }
 
-void FileCommands::Save(DocumentHost& host, SaveCommand command) {
-  DocumentState& doc = host.Document();
+void DldFileCommands::Save(SaveCommand command) {
+  DocumentState& doc = m_host.Document();
   if (!doc.databaseLoaded) return;
-  if (!PageIsValid(host)) return;
+  if (!PageIsValid(m_host)) return;
   if (command == SaveCommand::Save) {
-    SaveDocument(host, doc.documentPath);
+    SaveDocument(doc.documentPath);
     return;
   }
-  UserDialogs& dialogs = host.Dialogs();
+  UserDialogs& dialogs = m_host.Dialogs();
   const std::string path = dialogs.ChooseSavePath(SaveDldDialogOptions());
   if (path.empty()) return;
   if (Exists(path) && !AskMessage(dialogs, kMsgOverwrite)) return;
-  m_DataBase& db = host.Database();
+  m_DataBase& db = m_host.Database();
   const uint8_t previousKind = db.FileKind();
   db.SetFileKind(command == SaveCommand::SaveToData ? files::kKindData : files::kKindDefault);
-  if (!SaveDocument(host, path)) {
+  if (!SaveDocument(path)) {
     db.SetFileKind(previousKind);
     return;
   }
   // The saved file becomes the document: reload it so the window shows what was written.
   doc.documentPath = path;
-  host.ResetEditor();
-  AfterLoad(host, LoadDocument(host, path));
+  m_host.ResetEditor();
+  AfterLoad(m_host, LoadDocument(path));
 }

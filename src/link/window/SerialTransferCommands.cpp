@@ -1,4 +1,4 @@
-#include "link/window/TransferCommands.h"
+#include "link/window/SerialTransferCommands.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -34,29 +34,30 @@ rlink::LinkPacer WindowPacer() {
 
 }  // namespace
 
-TransferCommands::TransferCommands() : m_Form(new TFormUpgrade) {}
+SerialTransferCommands::SerialTransferCommands(DocumentHost& host, DocumentFiles& files)
+    : m_host(host), m_files(files), m_Form(new TFormUpgrade) {}
 
-TransferCommands::~TransferCommands() { m_Channel.CloseComPort(); }
+SerialTransferCommands::~SerialTransferCommands() { m_Channel.CloseComPort(); }
 
-void TransferCommands::Transfer(DocumentHost& host, TransferCommand command) {
+void SerialTransferCommands::Transfer(TransferCommand command) {
   switch (command) {
-    case TransferCommand::Download: TB_DownloadClick(host); break;
-    case TransferCommand::UpgradeData: PM_UpgDataClick(host, false); break;
-    case TransferCommand::UpgradeDefault: PM_UpgDataClick(host, true); break;
+    case TransferCommand::Download: TB_DownloadClick(); break;
+    case TransferCommand::UpgradeData: PM_UpgDataClick(false); break;
+    case TransferCommand::UpgradeDefault: PM_UpgDataClick(true); break;
   }
 }
 
-bool TransferCommands::OpenComPort(DocumentHost& host) {
-  const OptionValues& o = host.Options();
+bool SerialTransferCommands::OpenComPort() {
+  const OptionValues& o = m_host.Options();
   return rlink::OpenComPort(m_Channel, o.PortDevice(o.port), rlink::ComDisplayName(o.port), *m_Form);
 }
 
-void TransferCommands::Begin(DocumentHost& host, int captionNumber) {
-  m_Form->Attach(&m_Channel, &host.Dialogs(), MainWindowOf(host));
+void SerialTransferCommands::Begin(int captionNumber) {
+  m_Form->Attach(&m_Channel, &m_host.Dialogs(), MainWindowOf(m_host));
   m_Form->SetCaptionNumber(captionNumber);
   // Not a child of the main window, which is disabled during the transfer (a child window would
   // be disabled with it), but kept above it.
-  if (QWidget* main = MainWindowOf(host); main && main->windowHandle()) {
+  if (QWidget* main = MainWindowOf(m_host); main && main->windowHandle()) {
     m_Form->winId();
     m_Form->windowHandle()->setTransientParent(main->windowHandle());
   }
@@ -65,28 +66,28 @@ void TransferCommands::Begin(DocumentHost& host, int captionNumber) {
   m_Form->activateWindow();
 }
 
-void TransferCommands::End(DocumentHost& host) {
-  if (QWidget* main = MainWindowOf(host)) {
+void SerialTransferCommands::End() {
+  if (QWidget* main = MainWindowOf(m_host)) {
     main->setEnabled(true);
     main->show();
   }
   m_Form->hide();
 }
 
-void TransferCommands::TB_DownloadClick(DocumentHost& host) {
-  DocumentState& doc = host.Document();
+void SerialTransferCommands::TB_DownloadClick() {
+  DocumentState& doc = m_host.Document();
   if (!doc.databaseLoaded) return;
   int row = -1;
-  if (const int code = host.CheckPageBeforeLeaving(&row)) {
-    ShowMessage(host.Dialogs(), static_cast<uint16_t>(code), notice::kValidationError);
-    host.SelectPageRow(row);
+  if (const int code = m_host.CheckPageBeforeLeaving(&row)) {
+    ShowMessage(m_host.Dialogs(), static_cast<uint16_t>(code), notice::kValidationError);
+    m_host.SelectPageRow(row);
     return;
   }
-  if (host.Options().showDownload) host.ShowOptionsDialog();
+  if (m_host.Options().showDownload) m_host.ShowOptionsDialog();
 
-  m_DataBase& db = host.Database();
+  m_DataBase& db = m_host.Database();
   const rlink::LinkPacer pacer = WindowPacer();
-  rlink::LinkSession session{m_Channel, pacer, *m_Form, [this, &host] { return OpenComPort(host); }};
+  rlink::LinkSession session{m_Channel, pacer, *m_Form, [this] { return OpenComPort(); }};
   session.finalHoldMs = finalHoldMs;
   // A save that fails leaves the receiver alone: the file on disk is not what the user edited,
   // and the save has already said so.
@@ -96,47 +97,47 @@ void TransferCommands::TB_DownloadClick(DocumentHost& host) {
   steps.fileKind = [&db] { return db.FileKind(); };
   steps.anyModified = [&doc] { return doc.IsModified(); };
   steps.setDefaultFlag = [&db](uint8_t flag) { db.SetDefaultFlag(flag); };
-  steps.save = [&] { saved = SaveDocument(host, path); };
+  steps.save = [&] { saved = m_files.SaveDocument(path); };
   steps.showProgress = [&](int caption) {
-    if (saved) Begin(host, caption);
+    if (saved) Begin(caption);
   };
   steps.download = [&] { return saved && rlink::DownloadToReceiver(session, path, db.FileKind()); };
-  steps.finish = [&] { End(host); };
+  steps.finish = [&] { End(); };
   rlink::RunDownloadCommand(steps);
 }
 
-void TransferCommands::PM_UpgDataClick(DocumentHost& host, bool defaultData) {
-  if (host.Options().showUpgrade) host.ShowOptionsDialog();
+void SerialTransferCommands::PM_UpgDataClick(bool defaultData) {
+  if (m_host.Options().showUpgrade) m_host.ShowOptionsDialog();
   const uint8_t kind = defaultData ? rlink::kDefaultFileKind : rlink::kDataFileKind;
-  UserDialogs& dialogs = host.Dialogs();
+  UserDialogs& dialogs = m_host.Dialogs();
   const std::string path = dialogs.ChooseSavePath(SaveDldDialogOptions());
   if (path.empty()) return;
   if (Exists(path) && !AskMessage(dialogs, kMsgUploadOverwrite)) return;
   // The uploaded file replaces the open document: its unsaved changes are saved or dropped first.
-  if (!SaveChangesBeforeReplacing(host)) return;
+  if (!m_files.SaveChangesBeforeReplacing()) return;
   std::string backupProblem;
-  if (!host.Document().backups.BeforeReplacing(path, host.Options().keepBackup, &backupProblem)) {
+  if (!m_host.Document().backups.BeforeReplacing(path, m_host.Options().keepBackup, &backupProblem)) {
     dialogs.Notify(notice::kValidationError, backupProblem);
     return;
   }
 
-  m_DataBase& db = host.Database();
+  m_DataBase& db = m_host.Database();
   const uint8_t previousKind = db.FileKind();
   const uint8_t previousFlag = db.DefaultFlag();
   db.SetFileKind(kind);
   db.SetDefaultFlag(defaultData ? 1 : 0);
-  Begin(host, rlink::UploadCaptionNumber(kind));
-  host.ShowStartImage();  // during an upload the window shows its start image, not the pages
+  Begin(rlink::UploadCaptionNumber(kind));
+  m_host.ShowStartImage();  // during an upload the window shows its start image, not the pages
 
   const rlink::LinkPacer pacer = WindowPacer();
-  rlink::LinkSession session{m_Channel, pacer, *m_Form, [this, &host] { return OpenComPort(host); }};
+  rlink::LinkSession session{m_Channel, pacer, *m_Form, [this] { return OpenComPort(); }};
   const bool ok = rlink::UploadFromReceiver(session, path, kind);
   m_Form->hide();
   // Only a received file that loads completely replaces the open document.
-  if (!ok || !ReplaceDocument(host, path, kind)) {
+  if (!ok || !m_files.ReplaceDocument(path, kind)) {
     // The open document keeps its kind, so a later save still writes the file it came from.
     db.SetFileKind(previousKind);
     db.SetDefaultFlag(previousFlag);
   }
-  End(host);
+  End();
 }
