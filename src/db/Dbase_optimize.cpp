@@ -1,5 +1,6 @@
 // The optimiser: removes the transponders no service uses and merges transponders that describe
 // the same carrier.
+#include <algorithm>
 #include <cstdlib>
 
 #include "db/M_database.h"
@@ -25,9 +26,8 @@ std::string TransponderOptimizer::Report(const OptimizeResult& result) {
 }
 
 bool TransponderOptimizer::IsTransponderReferenced(int slot) const {
-  for (int s = 0; s < dblayout::kServiceCount; ++s)
-    if (m_db.IsServiceUsed(s) && m_db.GetServiceTransponder(s) == slot) return true;
-  return false;
+  const std::vector<int>& used = m_db.UsedServiceSlots();
+  return std::any_of(used.begin(), used.end(), [&](int s) { return m_db.GetServiceTransponder(s) == slot; });
 }
 
 void TransponderOptimizer::MarkUnusedTransponders() {

@@ -58,9 +58,8 @@ bool m_DataBase::IsServiceOrderConsistent(std::string* why) const {
     prev = s;
   }
   if (prev != LastService()) return fail("the last service in the header is not the end of the order");
-  for (int s = 0; s < dblayout::kServiceCount; ++s)
-    if (IsServiceUsed(s) && !seen[s])
-      return fail("the used service " + std::to_string(s) + " is not in the order");
+  for (int s : UsedServiceSlots())
+    if (!seen[s]) return fail("the used service " + std::to_string(s) + " is not in the order");
   return true;
 }
 

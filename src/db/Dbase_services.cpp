@@ -114,7 +114,7 @@ std::vector<int> m_DataBase::ServicesOnTransponder(int transponder, bool terrest
       listed[s] = true;
     }
   // Services outside the order (a damaged file) must not keep a reference to a freed slot.
-  for (int s = 0; s < dblayout::kServiceCount; ++s)
+  for (int s : UsedServiceSlots())
     if (!listed[s] && onIt(s)) found.push_back(s);
   return found;
 }

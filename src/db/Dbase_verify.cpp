@@ -41,8 +41,7 @@ namespace dbcheck {
 void ServiceCheck::Counts() {
   int used = 0;
   int byType[3] = {0, 0, 0};
-  for (int s = 0; s < dblayout::kServiceCount; ++s) {
-    if (!m_db.IsServiceUsed(s)) continue;
+  for (int s : m_db.UsedServiceSlots()) {
     ++used;
     const int type = m_db.GetServiceType(s);
     if (type >= 0 && type < 3) ++byType[type];
@@ -68,8 +67,7 @@ ServiceUses ServiceCheck::References() {
   std::vector<int> casOfVendor(256, -1);
   for (int c = dblayout::kCasCount - 1; c >= 0; --c)
     if (m_db.IsCasUsed(c)) casOfVendor[(static_cast<uint32_t>(m_db.GetCasIdentifier(c)) >> 8) & 0xFF] = c;
-  for (int s = 0; s < dblayout::kServiceCount; ++s) {
-    if (!m_db.IsServiceUsed(s)) continue;
+  for (int s : m_db.UsedServiceSlots()) {
     TransponderReference(s, uses);
     ProviderReference(s, uses);
     CasReferences(s, casOfVendor, uses);
@@ -205,8 +203,8 @@ void FavoriteCheck::Groups() {
       if (m_db.IsServiceUsed(s)) listedIn[s] |= 1u << g;
     }
   std::vector<int> disagreeing;
-  for (int s = 0; s < dblayout::kServiceCount; ++s)
-    if (m_db.IsServiceUsed(s) && m_db.GetServiceFavoriteMask(s) != listedIn[s]) disagreeing.push_back(s);
+  for (int s : m_db.UsedServiceSlots())
+    if (m_db.GetServiceFavoriteMask(s) != listedIn[s]) disagreeing.push_back(s);
   std::vector<int> listedBy(dblayout::kServiceCount, -1);
   for (int g = 0; g < dblayout::kFavoriteGroupCount; ++g) {
     Listings(g, listedBy);

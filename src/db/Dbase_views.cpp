@@ -39,6 +39,13 @@ int CompareNames(const std::string& na, const std::string& nb) {
 
 int CompareValues(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
+// GetServiceName without the copy, for the comparisons of a sort.
+const std::string& NameOf(const m_DataBase& db, int slot) {
+  static const std::string kNoName;
+  const progarm_info_show_s* info = db.GetServiceInfo(slot);
+  return info && info->used ? info->name : kNoName;
+}
+
 }  // namespace
 
 bool ViewBuilder::ServiceInCurrentList(int slot) const {
@@ -119,7 +126,7 @@ void ViewBuilder::SortIfWanted(ServiceViewList& view) const {
 
 int ViewBuilder::CompareServices(int a, int b, int key) const {
   switch (key) {
-    case SORT_NAME: return CompareNames(m_db.GetServiceName(a), m_db.GetServiceName(b));
+    case SORT_NAME: return CompareNames(NameOf(m_db, a), NameOf(m_db, b));
     case SORT_TRANSPONDER: {
       const int ta = m_db.GetServiceTransponder(a);
       const int tb = m_db.GetServiceTransponder(b);
@@ -189,21 +196,27 @@ void ViewBuilder::BuildSatellites(SatelliteViewList& view) const {
 void ViewBuilder::BuildTransponders(TransponderViewList& view) const {
   view.Clear();
   const int satellite = m_db.GetSelectedSatellite();
+  // One pass over the table gives the slot of every number.
   if (m_db.GetViewDelivery() == DELIVERY_TERRESTRIAL) {
-    for (int n = 1; n <= dblayout::kTerCount; ++n) {
-      const int tp = m_db.FindTransponderByNumber(-1, n);
-      if (tp >= 0) view.Append(tp);
-    }
+    const std::vector<int> byNumber = m_db.TranspondersByNumber(-1);
+    for (int n = 1; n <= dblayout::kTerCount; ++n)
+      if (byNumber[n] >= 0) view.Append(byNumber[n]);
   } else if (satellite >= 0 && satellite < dblayout::kSatelliteCount) {
     const int count =
         std::min<int>(m_db.GetSatelliteTransponderCount(satellite), dblayout::kTranspondersPerSatellite);
-    for (int n = 1; n <= count; ++n) {
-      const int tp = m_db.FindTransponderByNumber(satellite, n);
-      if (tp >= 0) view.Append(tp);
-    }
+    const std::vector<int> byNumber = m_db.TranspondersByNumber(satellite);
+    for (int n = 1; n <= count; ++n)
+      if (byNumber[n] >= 0) view.Append(byNumber[n]);
   }
-  if (m_db.GetViewMode() == VIEW_USED_TRANSPONDERS)
-    view.KeepIf([this](int tp) { return m_db.CountTransponderServices(tp) > 0; });
+  if (m_db.GetViewMode() == VIEW_USED_TRANSPONDERS) {
+    // The transponder fields the used services hold, any delivery kind.
+    std::vector<bool> carried(0x1000, false);
+    for (int s : m_db.UsedServiceSlots()) {
+      const int tp = m_db.GetServiceTransponder(s);
+      if (tp >= 0 && tp < 0x1000) carried[tp] = true;
+    }
+    view.KeepIf([&carried](int tp) { return tp >= 0 && tp < 0x1000 && carried[tp]; });
+  }
 }
 
 // ---- The database's views -------------------------------------------------------------------
@@ -225,8 +238,8 @@ int m_DataBase::GetTransponderViewEntry(int position) const {
 
 std::vector<int> m_DataBase::CountServicesPerSatellite() const {
   std::vector<int> counts(dblayout::kSatelliteCount, 0);
-  for (int s = 0; s < dblayout::kServiceCount; ++s) {
-    if (!IsServiceUsed(s) || GetServiceDelivery(s) != DELIVERY_SATELLITE) continue;
+  for (int s : UsedServiceSlots()) {
+    if (GetServiceDelivery(s) != DELIVERY_SATELLITE) continue;
     const int sat = GetServiceSatellite(s);
     if (sat >= 0 && sat < dblayout::kSatelliteCount) ++counts[sat];
   }
@@ -236,7 +249,7 @@ std::vector<int> m_DataBase::CountServicesPerSatellite() const {
 int m_DataBase::CountTransponderServices(int transponder) const {
   if (transponder < 0) return 0;
   int n = 0;
-  for (int s = 0; s < dblayout::kServiceCount; ++s)
-    if (IsServiceUsed(s) && GetServiceTransponder(s) == transponder) ++n;
+  for (int s : UsedServiceSlots())
+    if (GetServiceTransponder(s) == transponder) ++n;
   return n;
 }

@@ -1,6 +1,7 @@
 #include "db/M_database.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -51,7 +52,16 @@ void m_DataBase::DecodeDatabase(const uint8_t* block) {
 
 std::vector<uint8_t> m_DataBase::EncodeDatabase() const {
   std::vector<uint8_t> block(dblayout::kBlockSize, 0xFF);
-  uint8_t* b = block.data();
+  EncodeTables(block.data());
+  return block;
+}
+
+void m_DataBase::EncodeDatabase(uint8_t* block) const {
+  std::memset(block, 0xFF, dblayout::kBlockSize);
+  EncodeTables(block);
+}
+
+void m_DataBase::EncodeTables(uint8_t* b) const {
   EncodeAntennas(b);
   EncodeSatTransponders(b);
   EncodeTerTransponders(b);
@@ -60,7 +70,6 @@ std::vector<uint8_t> m_DataBase::EncodeDatabase() const {
   EncodeProviders(b);
   EncodeCaSystems(b);
   EncodeServices(b);
-  return block;
 }
 
 bool m_DataBase::SatelliteSettingSelector() const { return GetSatelliteSettingSelector(); }

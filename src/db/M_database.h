@@ -43,6 +43,8 @@ class m_DataBase : public m_DLDFile,
   void DecodeDatabase(const uint8_t* block);
   // Encodes every table into a fresh block filled with 0xFF.
   std::vector<uint8_t> EncodeDatabase() const;
+  // The same into `block` (dblayout::kBlockSize bytes), for callers that keep a buffer.
+  void EncodeDatabase(uint8_t* block) const;
 
   bool SatelliteSettingSelector() const override;
 
@@ -121,6 +123,9 @@ class m_DataBase : public m_DLDFile,
 
   // The number of used services whose transponder field holds the slot (any delivery kind).
   int CountTransponderServices(int transponder) const;
+  // Number -> slot of a satellite's transponders (satellite -1: the terrestrial ones), -1 for a
+  // number none carries; the lowest slot wins, as in FindTransponderByNumber.
+  std::vector<int> TranspondersByNumber(int satellite) const;
   // The services on a transponder of one table, in service order, then any outside the order.
   std::vector<int> ServicesOnTransponder(int transponder, bool terrestrial) const;
 
@@ -194,6 +199,8 @@ class m_DataBase : public m_DLDFile,
   void SetMarkedTranspondersModulation(int value);
 
  private:
+  // Writes every table into a block that holds 0xFF.
+  void EncodeTables(uint8_t* block) const;
   // Service order links, none = -1.
   void LinkServices(int prev, int next);
   void UnlinkService(int slot);
@@ -208,7 +215,6 @@ class m_DataBase : public m_DLDFile,
   int TransponderNumberOf(int satellite, int slot) const;
   void SetTransponderNumberOf(int satellite, int slot, int number);
   void MoveTransponderGeneric(int satellite, int tp, int anchor, bool after);
-  std::vector<int> TranspondersByNumber(int satellite) const;
   int MakeRoomForTransponder(int satellite, int k);
   void ClearViewLists();
 

@@ -102,11 +102,17 @@ void M_program::UpdateServiceCounts(int type) {
 // Table
 
 void M_program::ResetServices() {
-  for (int slot = 0; slot < dblayout::kServiceCount; ++slot) ResetService(slot);
+  for (int slot = 0; slot < dblayout::kServiceCount; ++slot) ResetServiceRecord(slot);
+  m_usedSlots.clear();
 }
 
 void M_program::ResetService(int slot) {
   if (!IsSlot(slot)) return;
+  ResetServiceRecord(slot);
+  NoteServiceUse(slot);
+}
+
+void M_program::ResetServiceRecord(int slot) {
   uint8_t* r = Rec(slot);
   std::memset(r, 0, dblayout::kServiceRecordSize);
   bytes::PutU16(r + kPrevious, 0xFFFF);
@@ -168,19 +174,41 @@ void M_program::DecodeServices(const uint8_t* block, int first, int count) {
                 dblayout::kServiceRecordSize);
     DecodeServiceView(slot);
   }
+  NoteServiceUse(std::max(first, 0), end);
+}
+
+void M_program::NoteServiceUse(int slot) {
+  const auto at = std::lower_bound(m_usedSlots.begin(), m_usedSlots.end(), slot);
+  const bool listed = at != m_usedSlots.end() && *at == slot;
+  if (m_programView[slot].used && !listed)
+    m_usedSlots.insert(at, slot);
+  else if (!m_programView[slot].used && listed)
+    m_usedSlots.erase(at);
+}
+
+void M_program::NoteServiceUse(int first, int end) {
+  if (first >= end) return;
+  const auto from = std::lower_bound(m_usedSlots.begin(), m_usedSlots.end(), first);
+  const auto to = std::lower_bound(from, m_usedSlots.end(), end);
+  std::vector<int> used;
+  for (int slot = first; slot < end; ++slot)
+    if (m_programView[slot].used) used.push_back(slot);
+  m_usedSlots.insert(m_usedSlots.erase(from, to), used.begin(), used.end());
 }
 
 void M_program::EncodeServices(uint8_t* block) const {
-  uint8_t* table = block + dblayout::kServiceOffset;
-  for (int slot = 0; slot < dblayout::kServiceCount; ++slot)
-    std::memcpy(table + dblayout::kServiceRecordSize * static_cast<size_t>(slot), Rec(slot),
-                dblayout::kServiceRecordSize);
+  // The records lie side by side as in the table: one copy writes them all.
+  static_assert(sizeof(program_rec_s) == dblayout::kServiceRecordSize, "records are packed");
+  std::memcpy(block + dblayout::kServiceOffset, m_programImage.data(),
+              dblayout::kServiceRecordSize * m_programImage.size());
 }
 
 int M_program::FindFreeServiceSlot() const {
-  for (int slot = 0; slot < dblayout::kServiceCount; ++slot)
-    if (!m_programView[slot].used) return slot;
-  return -1;
+  // The first slot whose number differs from its place in the used list is free.
+  const int count = static_cast<int>(m_usedSlots.size());
+  for (int i = 0; i < count; ++i)
+    if (m_usedSlots[static_cast<size_t>(i)] != i) return i;
+  return count < dblayout::kServiceCount ? count : -1;
 }
 
 const progarm_info_show_s* M_program::GetServiceInfo(int slot) const {
@@ -198,6 +226,7 @@ bool M_program::MarkServiceUsed(int slot) {
   if (!IsSlot(slot)) return false;
   SetBits(Rec(slot) + kFlags, 1, kUsedBit, 1, 1);
   m_programView[slot].used = 1;
+  NoteServiceUse(slot);
   return true;
 }
 

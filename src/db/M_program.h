@@ -40,6 +40,8 @@ class M_program : public virtual ServiceLinks, public virtual DbContext {
   void EncodeServices(uint8_t* block) const;
   // Lowest free slot, -1 when every slot is used.
   int FindFreeServiceSlot() const;
+  // The used slots in ascending order, for walks that look at used services only.
+  const std::vector<int>& UsedServiceSlots() const { return m_usedSlots; }
   // The view record of a slot (used or free); nullptr outside the table.
   const progarm_info_show_s* GetServiceInfo(int slot) const;
   // The image record of a slot; nullptr outside the table.
@@ -109,6 +111,10 @@ class M_program : public virtual ServiceLinks, public virtual DbContext {
   uint8_t* Rec(int slot) { return m_programImage[slot].bytes; }
   const uint8_t* Rec(int slot) const { return m_programImage[slot].bytes; }
   void DecodeServiceView(int slot);
+  void ResetServiceRecord(int slot);
+  // Keeps m_usedSlots in step with the used flag of one slot, or of the slots [first, end).
+  void NoteServiceUse(int slot);
+  void NoteServiceUse(int first, int end);
   bool SetPidText(int slot, const std::string& text, std::string progarm_info_show_s::*view, size_t offset,
                   unsigned size, unsigned first, unsigned width);
   bool SetLink(int slot, int value, size_t offset, uint16_t progarm_info_show_s::*view);
@@ -118,4 +124,5 @@ class M_program : public virtual ServiceLinks, public virtual DbContext {
   uint8_t m_programHeader[dblayout::kProgramHeaderSize];
   std::vector<program_rec_s> m_programImage;
   std::vector<progarm_info_show_s> m_programView;
+  std::vector<int> m_usedSlots;
 };

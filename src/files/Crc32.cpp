@@ -14,9 +14,9 @@
 namespace {
 
 // table[0] is the usual byte table; table[k][i] is the register after byte i and k zero bytes,
-// which lets the loop take four bytes a step (slicing by four).
+// which lets the loop take eight bytes a step (slicing by eight).
 struct Tables {
-  uint32_t table[4][256];
+  uint32_t table[8][256];
 };
 
 Tables MakeTables() {
@@ -26,7 +26,7 @@ Tables MakeTables() {
     for (int bit = 0; bit < 8; ++bit) c = (c & 0x80000000u) ? (c << 1) ^ 0x04C11DB7u : (c << 1);
     t.table[0][i] = c;
   }
-  for (int k = 1; k < 4; ++k)
+  for (int k = 1; k < 8; ++k)
     for (uint32_t i = 0; i < 256; ++i)
       t.table[k][i] = (t.table[k - 1][i] << 8) ^ t.table[0][t.table[k - 1][i] >> 24];
   return t;
@@ -43,10 +43,14 @@ Sum(const uint8_t* bytes, size_t count) {
   const auto& t = tables.table;
   uint32_t crc = 0xFFFFFFFFu;
   size_t i = 0;
-  for (; i + 4 <= count; i += 4) {
-    crc ^= static_cast<uint32_t>(bytes[i]) << 24 | static_cast<uint32_t>(bytes[i + 1]) << 16 |
-           static_cast<uint32_t>(bytes[i + 2]) << 8 | bytes[i + 3];
-    crc = t[3][crc >> 24] ^ t[2][(crc >> 16) & 0xFF] ^ t[1][(crc >> 8) & 0xFF] ^ t[0][crc & 0xFF];
+  for (; i + 8 <= count; i += 8) {
+    const uint8_t* b = bytes + i;
+    const uint32_t high = crc ^ (static_cast<uint32_t>(b[0]) << 24 | static_cast<uint32_t>(b[1]) << 16 |
+                                 static_cast<uint32_t>(b[2]) << 8 | b[3]);
+    const uint32_t low = static_cast<uint32_t>(b[4]) << 24 | static_cast<uint32_t>(b[5]) << 16 |
+                         static_cast<uint32_t>(b[6]) << 8 | b[7];
+    crc = t[7][high >> 24] ^ t[6][(high >> 16) & 0xFF] ^ t[5][(high >> 8) & 0xFF] ^ t[4][high & 0xFF] ^
+          t[3][low >> 24] ^ t[2][(low >> 16) & 0xFF] ^ t[1][(low >> 8) & 0xFF] ^ t[0][low & 0xFF];
   }
   for (; i < count; ++i) crc = t[0][((crc >> 24) ^ bytes[i]) & 0xFF] ^ (crc << 8);
   return crc;

@@ -1,6 +1,7 @@
 // The flash image: bank verification, database extraction, system slots and image building.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "files/Bytes.h"
 #include "files/Crc32.h"
@@ -36,6 +37,15 @@ void PutU32(std::vector<uint8_t>& image, size_t offset, uint32_t v) {
   uint8_t b[4];
   bytes::PutU32(b, v);
   Put(image, offset, b, 4);
+}
+
+// True for a slot of erased flash (every byte 0xFF), whose CRC field cannot match its record:
+// most slots of a data image are erased, and this spares the search their CRCs.
+bool IsErasedSlot(const uint8_t* slot) {
+  static const std::vector<uint8_t> erased(flash::kSlotSize, 0xFF);
+  static const bool neverMatches = Crc32(erased.data(), flash::kSystemRecordSize) !=
+                                   bytes::GetU32(erased.data() + flash::kSystemRecordSize);
+  return neverMatches && std::memcmp(slot, erased.data(), flash::kSlotSize) == 0;
 }
 
 std::string Hex(size_t v) {
@@ -120,7 +130,8 @@ void m_DLDFile::FindSystemSlot(const Bytes& image) {
     const uint8_t* slot = View(image, offset, flash::kSlotSize, scratch);
     std::copy(slot, slot + flash::kSlotSize, m_slot.begin());
     m_slotOffset = offset;
-    m_slotFound = Crc32(slot, flash::kSystemRecordSize) == bytes::GetU32(slot + flash::kSystemRecordSize);
+    m_slotFound = !IsErasedSlot(slot) &&
+                  Crc32(slot, flash::kSystemRecordSize) == bytes::GetU32(slot + flash::kSystemRecordSize);
     return m_slotFound;
   };
   if (m_fileKind == kKindDefault) {

@@ -101,43 +101,52 @@ ImportResult Importer::ImportSatcodxFiles(const std::vector<std::string>& paths)
     result.error = "Open File Error: at most 255 files can be opened at one time.";
     return result;
   }
-  for (const std::string& path : paths) {
-    const SdxFile file = ReadSdxFile(path);
-    if (!file.ok) {
-      // Nothing of this file is applied; the files before it stay imported.
-      result.error = file.error;
-      FileReport refused;
-      refused.outcome = FileReport::Refused;
-      refused.path = path;
-      result.files.push_back(refused);
-      break;
-    }
-    FileReport report;
-    report.path = path;
-    int satellite = FindSatelliteAt(file.position);
-    const bool existing = satellite >= 0;
-    if (existing) {
-      if (m_options.withSame == 1) {
-        const std::vector<int> before = LinkedServices(m_db);
-        report.deleted = DeleteSatelliteTransponders(satellite);
-        if (LinkedServices(m_db) != before) result.settingsChanged = true;
-        if (report.deleted > 0) result.dataChanged = true;
-      }
-    } else if (m_options.withNew == 0) {
-      satellite = CreateSatellite(file, path, report);
-      if (satellite >= 0) result.dataChanged = true;
-    }
-    if (satellite < 0) {
-      result.files.push_back(report);
-      continue;
-    }
-    report.satellite = satellite;
-    report.outcome = FileReport::Imported;
-    if (ImportSatcodxRecords(satellite, file, existing, report)) result.imported = true;
-    if (report.added > 0) result.dataChanged = true;
-    result.files.push_back(report);
-  }
+  for (const std::string& path : paths)
+    if (!ImportFile(ReadSdxFile(path), path, result)) break;
   return result;
+}
+
+ImportResult Importer::ImportSatcodxBytes(const std::vector<uint8_t>& bytes, const std::string& name) {
+  ImportResult result;
+  ImportFile(ParseSdx(bytes, name), name, result);
+  return result;
+}
+
+bool Importer::ImportFile(const SdxFile& file, const std::string& path, ImportResult& result) {
+  if (!file.ok) {
+    // Nothing of this file is applied; the files before it stay imported.
+    result.error = file.error;
+    FileReport refused;
+    refused.outcome = FileReport::Refused;
+    refused.path = path;
+    result.files.push_back(refused);
+    return false;
+  }
+  FileReport report;
+  report.path = path;
+  int satellite = FindSatelliteAt(file.position);
+  const bool existing = satellite >= 0;
+  if (existing) {
+    if (m_options.withSame == 1) {
+      const std::vector<int> before = LinkedServices(m_db);
+      report.deleted = DeleteSatelliteTransponders(satellite);
+      if (LinkedServices(m_db) != before) result.settingsChanged = true;
+      if (report.deleted > 0) result.dataChanged = true;
+    }
+  } else if (m_options.withNew == 0) {
+    satellite = CreateSatellite(file, path, report);
+    if (satellite >= 0) result.dataChanged = true;
+  }
+  if (satellite < 0) {
+    result.files.push_back(report);
+    return true;
+  }
+  report.satellite = satellite;
+  report.outcome = FileReport::Imported;
+  if (ImportSatcodxRecords(satellite, file, existing, report)) result.imported = true;
+  if (report.added > 0) result.dataChanged = true;
+  result.files.push_back(report);
+  return true;
 }
 
 Candidate Importer::MakeCandidate(int satellite, const SdxRecord& r) {

@@ -71,6 +71,8 @@ class Importer {
   std::function<int(const SdxFile& file, const std::string& path)> chooseSatellite;
 
   ImportResult ImportSatcodxFiles(const std::vector<std::string>& paths);
+  // One file's bytes, already read; `name` stands for the file in messages and the report.
+  ImportResult ImportSatcodxBytes(const std::vector<uint8_t>& bytes, const std::string& name);
   // Imports one parsed file into its satellite slot; false when the tables filled up.
   bool ImportSatcodxRecords(int satellite, const SdxFile& file, bool existing, FileReport& report);
   int FindSatcodxTransponder(const Candidate& c, bool existing, const std::vector<int>& list) const;
@@ -82,6 +84,8 @@ class Importer {
   bool IsSatelliteSlotFree(int slot) const;
 
  private:
+  // Imports one read file into `result`; false when it was refused, which ends an import.
+  bool ImportFile(const SdxFile& file, const std::string& path, ImportResult& result);
   Candidate MakeCandidate(int satellite, const SdxRecord& r);
   int CreateSatellite(const SdxFile& file, const std::string& path, FileReport& report);
   int DeleteSatelliteTransponders(int satellite);

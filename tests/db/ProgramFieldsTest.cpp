@@ -296,3 +296,36 @@ TEST(ProgramHeader, FirstAndLastServiceLinks) {
 }
 
 }  // namespace
+
+// The used-slot list stands in for a walk over every slot: it must name exactly the used slots,
+// in order, after each way a slot's used flag changes.
+TEST(ProgramFields, UsedSlotListFollowsTheUsedFlags) {
+  TestTables t;
+  auto expectInStep = [&t](const char* step) {
+    std::vector<int> used;
+    for (int s = 0; s < dblayout::kServiceCount; ++s)
+      if (t.IsServiceUsed(s)) used.push_back(s);
+    EXPECT_EQ(t.UsedServiceSlots(), used) << step;
+    int free = -1;
+    for (int s = 0; s < dblayout::kServiceCount && free < 0; ++s)
+      if (!t.IsServiceUsed(s)) free = s;
+    EXPECT_EQ(t.FindFreeServiceSlot(), free) << step;
+  };
+  expectInStep("cleared");
+  for (int s : {7, 0, 5999, 1, 7}) ASSERT_TRUE(t.MarkServiceUsed(s));
+  expectInStep("marked");
+  t.ResetService(0);
+  expectInStep("reset");
+  std::vector<uint8_t> block = RandomBlock(12);
+  t.Decode(block);
+  expectInStep("random block");
+  // Flip the used bit of a few records and decode only a range around them.
+  for (int s : {100, 101, 150, 199}) ServiceBytes(block, s)[4] ^= 1;
+  t.DecodeServices(block.data(), 90, 120);
+  expectInStep("range");
+  for (int s = 0; s < dblayout::kServiceCount; ++s) ServiceBytes(block, s)[4] |= 1;
+  t.DecodeServices(block.data());
+  expectInStep("every slot used");
+  t.ResetServices();
+  expectInStep("all reset");
+}

@@ -174,6 +174,16 @@ TEST(FlashImage, SystemSlotAtTheHighestValidOffsetWins) {
     }
     EXPECT_TRUE(std::equal(im.begin() + 0x1FC00, im.begin() + 0x20000, f.KeptBlock()));
   }
+  // A record of 0xFF bytes under its own CRC is a record, not erased flash; below it, erased slots.
+  Bytes im(0x87000, 0xFF);
+  fixtures::PutSlot(im, 0x400, Bytes(flash::kSystemRecordSize, 0xFF));
+  fixtures::PutSlot(im, 0x200, fixtures::SystemRecord(1));
+  RecordingFile f;
+  f.SetFileKind(17);
+  f.FindSystemSlot(im);
+  EXPECT_TRUE(f.SystemSlotFound());
+  EXPECT_EQ(f.SystemSlotOffset(), 0x400u);
+  EXPECT_EQ(f.seen, Bytes(flash::kSystemRecordSize, 0xFF));
 }
 
 // A loaded data image with slots, a kept block, an offset-0 area and bank headers of its own.

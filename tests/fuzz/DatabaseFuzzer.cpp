@@ -67,8 +67,9 @@ ViewState ViewFrom(fuzz::Reader& in) {
 
 // Everything a run looks at, so that two ways of decoding can be compared.
 struct Observation {
+  explicit Observation(Bytes& blockBuffer) : block(blockBuffer) {}
   std::vector<std::string> findings;
-  Bytes block;
+  Bytes& block;  // a buffer the caller keeps from run to run
   Bytes record;
   std::vector<std::vector<int>> views;
 };
@@ -99,14 +100,13 @@ void ObserveViews(m_DataBase& db, const ViewState& view, int sortKey, Observatio
   }
 }
 
-Observation Observe(m_DataBase& db, const ViewState& view, int sortKey, const uint8_t* record) {
-  Observation o;
+void Observe(m_DataBase& db, const ViewState& view, int sortKey, const uint8_t* record, Observation& o) {
   for (const DbFinding& f : CheckDatabaseConsistency(db)) o.findings.push_back(f.text);
-  o.block = db.EncodeDatabase();
+  o.block.resize(kBlockSize);
+  db.EncodeDatabase(o.block.data());
   o.record.assign(record, record + kSystemRecordSize);
   db.EncodeSystemRecord(o.record.data());
   ObserveViews(db, view, sortKey, o);
-  return o;
 }
 
 // Entries of a view: used slots below `capacity`, none twice.
@@ -164,7 +164,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   m_DataBase& db = *d.db;
   fuzz::DecodeChanged(db, block, changes);
 
-  const Observation o = Observe(db, view, sortKey, record);
+  static Bytes encoded;
+  Observation o(encoded);
+  Observe(db, view, sortKey, record, o);
   if (bytes::GetU32(block + kProgramHeaderOffset) == kMarkerNoFavorites) {
     CheckSame("block", o.block.data(), block, 0, kFavoriteOffset);
     FUZZ_CHECK(std::all_of(o.block.begin() + kFavoriteOffset,
@@ -189,7 +191,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto whole = std::make_unique<m_DataBase>();
   whole->DecodeSystemRecord(record);
   whole->DecodeDatabase(block);
-  const Observation w = Observe(*whole, view, sortKey, record);
+  Bytes wholeEncoded;
+  Observation w(wholeEncoded);
+  Observe(*whole, view, sortKey, record, w);
   FUZZ_CHECK(w.findings == o.findings);
   FUZZ_CHECK(w.block == o.block);
   FUZZ_CHECK(w.record == o.record);

@@ -39,9 +39,35 @@ std::vector<fuzz::Region> BankRegions(const Bytes& image, size_t base) {
 struct Base {
   Bytes image;
   std::vector<fuzz::Region> regions;
+  Bytes blocks[3];  // the database each bank (index 1, 2) of the image extracts to, once known
 };
 
-const Base& BaseImage(SampleProfile profile, uint8_t kind) {
+// The database of the chosen bank into `block`, or nullptr (and the file's error set) when it does
+// not decompress. A bank whose length and data a run left as the base image has them extracts
+// to what it extracted to the first time: the decompressor runs once for it, not on every run.
+const Bytes* Extract(m_DLDFile& file, const Bytes& image, Base& base, const fuzz::Changes& changes,
+                     Bytes& block) {
+  const int bank = file.CurrentBank();
+  const size_t at = file.FileKind() == files::kKindDefault ? flash::kDefaultBank
+                    : bank == 1                            ? flash::kBank1
+                                                           : flash::kBank2;
+  const size_t end = at + flash::kBankData + bytes::GetU32(base.image.data() + at + flash::kBankLength);
+  const bool asBase = std::none_of(changes.begin(), changes.end(), [&](const auto& c) {
+    return c.first < end && at + flash::kBankLength < c.second;
+  });
+  Bytes& known = base.blocks[bank];
+#ifndef TORVANE_FUZZ_REPLAY
+  if (asBase && !known.empty()) return &known;
+#endif
+  if (!file.ExtractDatabase(image, block)) return nullptr;
+  if (asBase) {
+    FUZZ_CHECK(known.empty() || known == block);
+    known = block;
+  }
+  return &block;
+}
+
+Base& BaseImage(SampleProfile profile, uint8_t kind) {
   static Base bases[3][2];
   Base& b = bases[static_cast<int>(profile)][kind == files::kKindDefault];
   if (!b.image.empty()) return b;
@@ -66,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Reader in(data, size);
   const uint8_t flags = in.U8();
   const uint8_t kind = flags & 1 ? files::kKindDefault : files::kKindData;
-  const Base& base = BaseImage(ProfileOf(flags), kind);
+  Base& base = BaseImage(ProfileOf(flags), kind);
   // Kept from run to run, so that their buffers are not allocated anew; each step starts afresh.
   // The image is the base again once the bytes the last run changed are put back.
   static Bytes image, block, saved, block2;
@@ -95,11 +121,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   file.ResetFileState();
   file.SetFileKind(kind);
-  if (!file.VerifyBanks(image) || !file.ExtractDatabase(image, block)) {
+  const Bytes* loaded = file.VerifyBanks(image) ? Extract(file, image, base, changes, block) : nullptr;
+  if (!loaded) {
     FUZZ_CHECK_WHY(file.LastMessageCode() == 5, file.LastErrorDetail());
     return 0;
   }
-  FUZZ_CHECK(block.size() == flash::kDatabaseBlockSize);
+  FUZZ_CHECK(loaded->size() == flash::kDatabaseBlockSize);
   file.FindSystemSlot(image);
   file.ReadBankHeader(image);
   if (file.SystemSlotFound()) {
@@ -124,14 +151,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fp = fuzz::Mix(fp, fuzz::Fingerprint(file.BankHeader(), flash::kBankHeaderSize));
   if (kind == files::kKindData) fp = fuzz::Mix(fp, fuzz::Fingerprint(image.data(), flash::kSystemAreaSize));
   if (!fuzz::FirstTime(fp)) return 0;
-  if (!file.BuildImage(kind, block, nullptr, false, saved)) {
+  if (!file.BuildImage(kind, *loaded, nullptr, false, saved)) {
     FUZZ_CHECK_WHY(file.LastError() == DldError::DatabaseTooLarge, file.LastErrorDetail());
     return 0;
   }
   m_DLDFile again;
   again.SetFileKind(kind);
   FUZZ_CHECK_WHY(again.VerifyBanks(saved) && again.ExtractDatabase(saved, block2), again.LastErrorDetail());
-  FUZZ_CHECK(block2 == block);
+  FUZZ_CHECK(block2 == *loaded);
   again.FindSystemSlot(saved);
   // A default image always gets its record written; a data image keeps its system area as it was.
   FUZZ_CHECK(again.SystemSlotFound() == (found || kind == files::kKindDefault));

@@ -10,7 +10,7 @@
 //
 // Holds: a refused file says why and changes nothing; an import leaves a database that passes
 // the consistency check, keeps the table limits, and changes nothing when it reports no change.
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -52,12 +52,12 @@ Decoded& DecodedSample(bool full) {
   return d;
 }
 
-// The database's block and system record, in the layout of the sample's bytes.
-Bytes Encoded(const m_DataBase& db, const Bytes& sample) {
-  Bytes out = db.EncodeDatabase();
-  out.insert(out.end(), sample.begin() + fuzz::kSystemRecordAt, sample.end());
+// The database's block and system record, in the layout of the sample's bytes, into `out`.
+void Encode(const m_DataBase& db, const Bytes& sample, Bytes& out) {
+  out.resize(sample.size());
+  db.EncodeDatabase(out.data());
+  std::copy(sample.begin() + fuzz::kSystemRecordAt, sample.end(), out.begin() + fuzz::kSystemRecordAt);
   db.EncodeSystemRecord(out.data() + fuzz::kSystemRecordAt);
-  return out;
 }
 
 }  // namespace
@@ -77,19 +77,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Decoded& d = DecodedSample(flags & 32);
   m_DataBase& db = *d.db;
 
-  const std::string path = fuzz::ScratchDir() + "/input.sdx";
-  if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-    std::fwrite(sdx.data(), 1, sdx.size(), f);
-    std::fclose(f);
-  }
   satcodx::ImportState state;
   satcodx::Importer importer(db, options, state);
   importer.chooseSatellite = [chosen](const satcodx::SdxFile&, const std::string&) {
     return chosen == 0xFF ? -1 : chosen % dblayout::kSatelliteCount;
   };
-  const satcodx::ImportResult result = importer.ImportSatcodxFiles({path});
+  const satcodx::ImportResult result = importer.ImportSatcodxBytes(sdx, "input.sdx");
 
-  const Bytes after = Encoded(db, d.bytes);
+  static Bytes after;
+  Encode(db, d.bytes, after);
   const fuzz::Changes changes = fuzz::Differences(after.data(), d.bytes.data(), after.size());
   if (!result.error.empty() || !result.dataChanged) FUZZ_CHECK_WHY(changes.empty(), result.error);
   FUZZ_CHECK(db.GetTransponderCount() <= dblayout::kTransponderCount);
@@ -104,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Back to the sample for the next run.
   fuzz::DecodeChanged(db, d.bytes.data(), changes);
 #ifdef TORVANE_FUZZ_REPLAY
-  FUZZ_CHECK(Encoded(db, d.bytes) == d.bytes);
+  Encode(db, d.bytes, after);
+  FUZZ_CHECK(after == d.bytes);
 #endif
   return 0;
 }

@@ -266,3 +266,28 @@ TEST(SatcoDxImport, MoreThan255FilesAreRefusedUnread) {
   EXPECT_TRUE(r.files.empty());
   EXPECT_EQ(db->GetTransponderCount(), 0);
 }
+
+// Bytes already in memory import as the same file read from disk does, refusals included.
+TEST(SatcoDxImport, BytesImportAsTheFileDoes) {
+  Rec bad = At(11700);
+  bad.symbolRate = "27.50";
+  const std::vector<std::vector<Rec>> files = {{At(11494), At(10744, '1', "27500", '3')}, {At(11494), bad}};
+  for (const auto& recs : files) {
+    const std::string path = WriteSdx("mem.sdx", recs, "tail");
+    auto fromFile = WithAstra();
+    auto fromBytes = WithAstra();
+    ImportOptions o;
+    o.withSame = 1;
+    ImportState s1, s2;
+    const ImportResult a = Importer(*fromFile, o, s1).ImportSatcodxFiles({path});
+    const ImportResult b = Importer(*fromBytes, o, s2).ImportSatcodxBytes(testsupport::ReadFile(path), path);
+    EXPECT_EQ(a.error, b.error);
+    EXPECT_EQ(a.imported, b.imported);
+    EXPECT_EQ(a.dataChanged, b.dataChanged);
+    ASSERT_EQ(a.files.size(), b.files.size());
+    EXPECT_EQ(a.files[0].outcome, b.files[0].outcome);
+    EXPECT_EQ(a.files[0].added, b.files[0].added);
+    EXPECT_EQ(a.files[0].deleted, b.files[0].deleted);
+    EXPECT_TRUE(fromFile->EncodeDatabase() == fromBytes->EncodeDatabase());
+  }
+}
