@@ -242,7 +242,7 @@ void ServicePage::BuildContextMenu() {
   m_PM_ServiceRight = new QMenu(this);
   m_PM_ServiceRight->setObjectName("PM_ServiceRight");
   connect(m_PM_ServiceRight, &QMenu::aboutToShow, this, &ServicePage::PM_ServiceRightPopup);
-  auto add = [this](QMenu* menu, const char* name, const QString& caption) {
+  auto add = [](QMenu* menu, const char* name, const QString& caption) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
     return a;
