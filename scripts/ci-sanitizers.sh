@@ -3,8 +3,8 @@
 #  1. the whole suite under ASan and UBSan: one clang build (preset "fuzz", build-fuzz/) that also
 #     holds the fuzz targets, GUI tests offscreen; the package test (it only repacks what the gcc
 #     build checked) is left out;
-#  2. each fuzz target for FUZZ_SECONDS (default 60) from its seeds, two at a time; a finding fails
-#     the run and names its reproducer.
+#  2. every fuzz target at once for FUZZ_SECONDS (default 60) from its seeds; a finding fails the
+#     run and names its reproducer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -28,17 +28,13 @@ ctest --test-dir build-fuzz --output-on-failure -j "$(nproc)" --label-exclude pa
 step "fuzz targets"
 seconds=${FUZZ_SECONDS:-60}
 failed=0
-run_pair() {
-  local pids=() t
-  for t in "$@"; do
-    TORVANE_FUZZ_BUILD="$root/build-fuzz" scripts/fuzz.sh "$t" "$seconds" &
-    pids+=($!)
-  done
-  for p in "${pids[@]}"; do wait "$p" || failed=1; done
-}
-run_pair container image
-run_pair database satcodx
-run_pair link
+# All five at once: each gets a minute of wall time and a share of the cores.
+pids=()
+for t in container image database satcodx link; do
+  TORVANE_FUZZ_BUILD="$root/build-fuzz" scripts/fuzz.sh "$t" "$seconds" &
+  pids+=($!)
+done
+for p in "${pids[@]}"; do wait "$p" || failed=1; done
 
 step "done"
 if [ "$failed" -ne 0 ]; then
