@@ -61,7 +61,8 @@ class TransponderCheck : TableCheck {
   void Load(const std::vector<int>& services);
 
  private:
-  void Satellite(int sat, int used, const std::vector<bool>& numbered);
+  // numbered[n]: the satellite has a transponder numbered n (n below 512).
+  void Satellite(int sat, int used, const uint8_t* numbered);
 };
 
 // The terrestrial transponder table: unique numbers and the header count; the services each carries.

@@ -58,8 +58,8 @@ bool TransponderOptimizer::SameCarrier(int a, int fa, int b, const OptimizeOptio
 int TransponderOptimizer::RemoveMultipleTransponders(int satellite, const OptimizeOptions& options) {
   std::vector<int> candidates;
   if (satellite >= 0 && satellite < dblayout::kSatelliteCount)
-    for (int t = 0; t < dblayout::kTransponderCount; ++t)
-      if (m_db.IsTransponderUsed(t) && m_db.GetTransponderSatellite(t) == satellite) candidates.push_back(t);
+    for (int t : m_db.UsedTransponderSlots())
+      if (m_db.GetTransponderSatellite(t) == satellite) candidates.push_back(t);
   int merges = 0;
   for (size_t i = 0; i < candidates.size(); ++i) {
     const int a = candidates[i];

@@ -103,20 +103,30 @@ std::vector<int> m_DataBase::ServicesOnTransponder(int transponder, bool terrest
   if (transponder < 0) return found;
   // Only the services that refer to this table: a terrestrial service's transponder field holds
   // a terrestrial slot, which may carry the same number as a satellite transponder.
-  auto onIt = [&](int s) {
-    return IsServiceUsed(s) && GetServiceTransponder(s) == transponder &&
-           (GetServiceDelivery(s) == DELIVERY_TERRESTRIAL) == terrestrial;
-  };
-  std::vector<bool> listed(dblayout::kServiceCount, false);
-  for (int s : ServiceOrder())
-    if (onIt(s)) {
-      found.push_back(s);
-      listed[s] = true;
-    }
-  // Services outside the order (a damaged file) must not keep a reference to a freed slot.
   for (int s : UsedServiceSlots())
-    if (!listed[s] && onIt(s)) found.push_back(s);
-  return found;
+    if (GetServiceTransponder(s) == transponder &&
+        (GetServiceDelivery(s) == DELIVERY_TERRESTRIAL) == terrestrial)
+      found.push_back(s);
+  if (found.size() < 2) return found;
+  // Put them in service order, walking it only until each is met; services outside the order (a
+  // damaged file) follow by slot, so that none keeps a reference to a freed slot. The walk is
+  // bounded: on links that form a cycle it meets no new service after the first round.
+  std::vector<int> ordered;
+  ordered.reserve(found.size());
+  std::vector<bool> listed(found.size(), false);
+  int steps = 0;
+  for (int s = FirstService(); s >= 0 && ordered.size() < found.size() && steps < kMaxOrderSteps;
+       s = NextService(s), ++steps) {
+    const auto at = std::lower_bound(found.begin(), found.end(), s);
+    if (at == found.end() || *at != s) continue;
+    const auto i = static_cast<size_t>(at - found.begin());
+    if (listed[i]) continue;
+    listed[i] = true;
+    ordered.push_back(s);
+  }
+  for (size_t i = 0; i < found.size(); ++i)
+    if (!listed[i]) ordered.push_back(found[i]);
+  return ordered;
 }
 
 void m_DataBase::DeleteTransponderServices(int transponder, bool terrestrial) {

@@ -25,11 +25,15 @@ void m_DataBase::SetTransponderNumberOf(int satellite, int slot, int number) {
 // Number -> slot of the satellite's transponders (the lowest slot wins, as in the look-up).
 std::vector<int> m_DataBase::TranspondersByNumber(int satellite) const {
   const int maxNumber = satellite < 0 ? kMaxTerNumber : kMaxSatNumber;
-  const int slots = satellite < 0 ? dblayout::kTerCount : dblayout::kTransponderCount;
   std::vector<int> byNumber(maxNumber + 2, -1);
-  for (int t = 0; t < slots; ++t) {
+  auto note = [&](int t) {
     const int n = TransponderNumberOf(satellite, t);
     if (n >= 0 && n <= maxNumber && byNumber[n] < 0) byNumber[n] = t;
+  };
+  if (satellite < 0) {
+    for (int t = 0; t < dblayout::kTerCount; ++t) note(t);
+  } else {
+    for (int t : UsedTransponderSlots()) note(t);
   }
   return byNumber;
 }
@@ -110,11 +114,49 @@ void m_DataBase::DeleteTransponder(int slot, bool withServices) {
   UpdateTransponderCount();
   UpdateSatelliteTransponderCount(sat);
   if (withServices) DeleteTransponderServices(slot, false);
-  for (int t = 0; t < dblayout::kTransponderCount; ++t)
-    if (t != slot && IsTransponderUsed(t) && GetTransponderSatellite(t) == sat && GetTransponderNumber(t) > k)
+  for (int t : UsedTransponderSlots())
+    if (t != slot && GetTransponderSatellite(t) == sat && GetTransponderNumber(t) > k)
       SetTransponderNumber(t, GetTransponderNumber(t) - 1);
   FreeTransponderSlot(slot);
   SetCountUpdateMode(COUNT_NO_CHANGE);
+}
+
+int m_DataBase::DeleteSatelliteTransponders(int satellite) {
+  std::vector<int> slots;
+  for (int t : UsedTransponderSlots())
+    if (GetTransponderSatellite(t) == satellite) slots.push_back(t);
+  const int n = static_cast<int>(slots.size());
+  // With counts that cover them all and a sound service order, every one of them goes: the
+  // numbers need no closing up, and one walk of the order finds the services of each in the
+  // order the single delete takes them. Anything else goes one by one, as the delete command.
+  const bool whole = satellite >= 0 && satellite < dblayout::kSatelliteCount && GetTransponderCount() >= n &&
+                     GetSatelliteTransponderCount(satellite) == n && IsServiceOrderConsistent();
+  if (!whole) {
+    int deleted = 0;
+    for (int t : slots) {
+      DeleteTransponder(t, true);
+      if (!IsTransponderUsed(t)) ++deleted;
+    }
+    return deleted;
+  }
+  std::vector<int> bucketOf(dblayout::kTransponderCount, -1);
+  for (int i = 0; i < n; ++i) bucketOf[static_cast<size_t>(slots[static_cast<size_t>(i)])] = i;
+  std::vector<std::vector<int>> services(static_cast<size_t>(n));
+  for (int s : ServiceOrder()) {
+    const int tp = GetServiceTransponder(s);
+    if (tp >= 0 && tp < dblayout::kTransponderCount && bucketOf[static_cast<size_t>(tp)] >= 0 &&
+        GetServiceDelivery(s) != DELIVERY_TERRESTRIAL)
+      services[static_cast<size_t>(bucketOf[static_cast<size_t>(tp)])].push_back(s);
+  }
+  for (int i = 0; i < n; ++i) {
+    SetCountUpdateMode(COUNT_DECREMENT);
+    UpdateTransponderCount();
+    UpdateSatelliteTransponderCount(satellite);
+    for (int s : services[static_cast<size_t>(i)]) DeleteService(s);
+    FreeTransponderSlot(slots[static_cast<size_t>(i)]);
+    SetCountUpdateMode(COUNT_NO_CHANGE);
+  }
+  return n;
 }
 
 void m_DataBase::DeleteTerTransponder(int slot, bool withServices) {

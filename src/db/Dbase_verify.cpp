@@ -111,10 +111,9 @@ void ServiceCheck::CasReferences(int service, const std::vector<int>& casOfVendo
 void TransponderCheck::Table() {
   int used = 0;
   std::vector<int> perSat(dblayout::kSatelliteCount, 0);
-  // numbered[sat][n]: the satellite has a transponder numbered n.
-  std::vector<std::vector<bool>> numbered(dblayout::kSatelliteCount, std::vector<bool>(kNumberLimit, false));
-  for (int t = 0; t < dblayout::kTransponderCount; ++t) {
-    if (!m_db.IsTransponderUsed(t)) continue;
+  // numbered[sat * kNumberLimit + n]: the satellite has a transponder numbered n.
+  std::vector<uint8_t> numbered(static_cast<size_t>(dblayout::kSatelliteCount) * kNumberLimit, 0);
+  for (int t : m_db.UsedTransponderSlots()) {
     ++used;
     const int sat = m_db.GetTransponderSatellite(t);
     if (sat < 0 || sat >= dblayout::kSatelliteCount) {
@@ -123,15 +122,16 @@ void TransponderCheck::Table() {
     }
     ++perSat[sat];
     const int n = m_db.GetTransponderNumber(t);
-    if (n >= 0 && n < kNumberLimit) numbered[sat][n] = true;
+    if (n >= 0 && n < kNumberLimit) numbered[static_cast<size_t>(sat * kNumberLimit + n)] = 1;
   }
   if (m_db.GetTransponderCount() != used)
     Error("transponder count " + Str(m_db.GetTransponderCount()) + " but " + Str(used) +
           " transponders are used");
-  for (int sat = 0; sat < dblayout::kSatelliteCount; ++sat) Satellite(sat, perSat[sat], numbered[sat]);
+  for (int sat = 0; sat < dblayout::kSatelliteCount; ++sat)
+    Satellite(sat, perSat[sat], numbered.data() + static_cast<size_t>(sat) * kNumberLimit);
 }
 
-void TransponderCheck::Satellite(int sat, int used, const std::vector<bool>& numbered) {
+void TransponderCheck::Satellite(int sat, int used, const uint8_t* numbered) {
   if (m_db.GetSatelliteTransponderCount(sat) != used)
     Error("satellite " + Str(sat) + " counts " + Str(m_db.GetSatelliteTransponderCount(sat)) +
           " transponders but has " + Str(used));
@@ -145,7 +145,8 @@ void TransponderCheck::Satellite(int sat, int used, const std::vector<bool>& num
 }
 
 void TransponderCheck::Load(const std::vector<int>& services) {
-  for (int t = 0; t < dblayout::kTransponderCount; ++t)
+  // Services are counted only on used transponders.
+  for (int t : m_db.UsedTransponderSlots())
     if (services[t] > dblayout::kServicesPerTransponder)
       Warning("transponder " + Str(t) + " carries " + Str(services[t]) + " services (more than 120)");
 }
@@ -198,7 +199,7 @@ void FavoriteCheck::Groups() {
   // mask is read once, and only the services whose mask disagrees are looked at per group.
   std::vector<uint32_t> listedIn(dblayout::kServiceCount, 0);
   for (int g = 0; g < dblayout::kFavoriteGroupCount; ++g)
-    for (int i = 0; i < Entries(g); ++i) {
+    for (int i = 0, entries = Entries(g); i < entries; ++i) {
       const int s = m_db.GetFavoriteGroupEntry(g, i);
       if (m_db.IsServiceUsed(s)) listedIn[s] |= 1u << g;
     }
@@ -221,7 +222,7 @@ void FavoriteCheck::Listings(int group, std::vector<int>& listedBy) {
   const std::string name = "favorite group " + Str(group + 1);
   if (m_db.GetFavoriteGroupCount(group) > dblayout::kFavoriteGroupCapacity)
     Error(name + " counts more than 200 entries");
-  for (int i = 0; i < Entries(group); ++i) {
+  for (int i = 0, entries = Entries(group); i < entries; ++i) {
     const int s = m_db.GetFavoriteGroupEntry(group, i);
     if (!m_db.IsServiceUsed(s)) {
       Error(name + " lists the free service " + Str(s));

@@ -185,6 +185,9 @@ class m_DataBase : public m_DLDFile,
   // ---- Transponder editing ------------------------------------------------------------------
   int AddTransponder(int row);
   void DeleteTransponder(int slot, bool withServices);
+  // Deletes every transponder of a satellite with its services, leaving what deleting them one
+  // by one in ascending slots leaves; returns how many were freed.
+  int DeleteSatelliteTransponders(int satellite);
   void DeleteTerTransponder(int slot, bool withServices);
   void DeleteMarkedTransponders();
   void MoveTransponderAfter(int satellite, int tp, int anchor);

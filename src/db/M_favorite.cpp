@@ -100,10 +100,10 @@ bool M_favorite::SetFavoriteGroupName(uint32_t mask, const std::string& text) {
 }
 
 int M_favorite::IndexInGroup(int group, int service) const {
-  const int count = GetFavoriteGroupCount(group);
-  for (int i = 0; i < count; ++i)
-    if (m_favInfo[group].list[i] == service) return i;
-  return -1;
+  const uint16_t* list = m_favInfo[group].list;
+  const uint16_t* end = list + GetFavoriteGroupCount(group);
+  const uint16_t* at = std::find(list, end, service);
+  return at == end ? -1 : static_cast<int>(at - list);
 }
 
 void M_favorite::PutCount(int group, int count) {

@@ -103,7 +103,7 @@ void M_program::UpdateServiceCounts(int type) {
 
 void M_program::ResetServices() {
   for (int slot = 0; slot < dblayout::kServiceCount; ++slot) ResetServiceRecord(slot);
-  m_usedSlots.clear();
+  m_usedSlots.Clear();
 }
 
 void M_program::ResetService(int slot) {
@@ -177,23 +177,10 @@ void M_program::DecodeServices(const uint8_t* block, int first, int count) {
   NoteServiceUse(std::max(first, 0), end);
 }
 
-void M_program::NoteServiceUse(int slot) {
-  const auto at = std::lower_bound(m_usedSlots.begin(), m_usedSlots.end(), slot);
-  const bool listed = at != m_usedSlots.end() && *at == slot;
-  if (m_programView[slot].used && !listed)
-    m_usedSlots.insert(at, slot);
-  else if (!m_programView[slot].used && listed)
-    m_usedSlots.erase(at);
-}
+void M_program::NoteServiceUse(int slot) { m_usedSlots.Note(slot, m_programView[slot].used != 0); }
 
 void M_program::NoteServiceUse(int first, int end) {
-  if (first >= end) return;
-  const auto from = std::lower_bound(m_usedSlots.begin(), m_usedSlots.end(), first);
-  const auto to = std::lower_bound(from, m_usedSlots.end(), end);
-  std::vector<int> used;
-  for (int slot = first; slot < end; ++slot)
-    if (m_programView[slot].used) used.push_back(slot);
-  m_usedSlots.insert(m_usedSlots.erase(from, to), used.begin(), used.end());
+  m_usedSlots.NoteRange(first, end, [this](int slot) { return m_programView[slot].used != 0; });
 }
 
 void M_program::EncodeServices(uint8_t* block) const {
@@ -203,13 +190,7 @@ void M_program::EncodeServices(uint8_t* block) const {
               dblayout::kServiceRecordSize * m_programImage.size());
 }
 
-int M_program::FindFreeServiceSlot() const {
-  // The first slot whose number differs from its place in the used list is free.
-  const int count = static_cast<int>(m_usedSlots.size());
-  for (int i = 0; i < count; ++i)
-    if (m_usedSlots[static_cast<size_t>(i)] != i) return i;
-  return count < dblayout::kServiceCount ? count : -1;
-}
+int M_program::FindFreeServiceSlot() const { return m_usedSlots.FirstFree(dblayout::kServiceCount); }
 
 const progarm_info_show_s* M_program::GetServiceInfo(int slot) const {
   return IsSlot(slot) ? &m_programView[slot] : nullptr;

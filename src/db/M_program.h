@@ -8,6 +8,7 @@
 #include "db/DbLayout.h"
 #include "db/ProgramRecords.h"
 #include "db/ServiceLinks.h"
+#include "db/UsedSlotIndex.h"
 
 class M_program : public virtual ServiceLinks, public virtual DbContext {
  public:
@@ -41,7 +42,7 @@ class M_program : public virtual ServiceLinks, public virtual DbContext {
   // Lowest free slot, -1 when every slot is used.
   int FindFreeServiceSlot() const;
   // The used slots in ascending order, for walks that look at used services only.
-  const std::vector<int>& UsedServiceSlots() const { return m_usedSlots; }
+  const std::vector<int>& UsedServiceSlots() const { return m_usedSlots.Slots(); }
   // The view record of a slot (used or free); nullptr outside the table.
   const progarm_info_show_s* GetServiceInfo(int slot) const;
   // The image record of a slot; nullptr outside the table.
@@ -124,5 +125,5 @@ class M_program : public virtual ServiceLinks, public virtual DbContext {
   uint8_t m_programHeader[dblayout::kProgramHeaderSize];
   std::vector<program_rec_s> m_programImage;
   std::vector<progarm_info_show_s> m_programView;
-  std::vector<int> m_usedSlots;
+  UsedSlotIndex m_usedSlots;
 };

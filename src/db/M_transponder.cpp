@@ -51,6 +51,7 @@ void M_transponder::DecodeSatTransponders(const uint8_t* block, int first, int c
                 dblayout::kTransponderRecordSize);
     DecodeSatTransponderView(t);
   }
+  m_usedSatSlots.NoteRange(std::max(first, 0), end, [this](int t) { return m_satTpView[t].used != 0; });
 }
 
 void M_transponder::EncodeSatTransponders(uint8_t* block) const {
@@ -133,6 +134,7 @@ bool M_transponder::MarkTransponderUsed(int slot) {
   if (!InSatTable(slot)) return false;
   SetBits(m_satTpImage[slot] + 2, 1, 1, 1, 1);
   DecodeSatTransponderView(slot);
+  m_usedSatSlots.Note(slot, true);
   return true;
 }
 
@@ -147,6 +149,7 @@ bool M_transponder::FreeTransponderSlot(int slot) {
   bytes::PutU16(r + 6, kResetSymbolRate);
   SetBits(r + 12, 4, 2, 30, 0);
   ClearSatTransponderView(slot);
+  m_usedSatSlots.Note(slot, false);
   return true;
 }
 
@@ -362,8 +365,8 @@ void M_transponder::UpdateTerTransponderCount() {
 
 int M_transponder::CountUsedTransponders(int satellite) const {
   int n = 0;
-  for (int t = 0; t < dblayout::kTransponderCount; ++t)
-    if (m_satTpView[t].used && (satellite < 0 || m_satTpView[t].satellite == satellite)) ++n;
+  for (int t : UsedTransponderSlots())
+    if (satellite < 0 || m_satTpView[t].satellite == satellite) ++n;
   return n;
 }
 
@@ -380,9 +383,8 @@ int M_transponder::FindTransponderByNumber(int satellite, int number) const {
       if (m_terTpView[t].used && m_terTpView[t].number == number) return t;
     return -1;
   }
-  for (int t = 0; t < dblayout::kTransponderCount; ++t)
-    if (m_satTpView[t].used && m_satTpView[t].satellite == satellite && m_satTpView[t].number == number)
-      return t;
+  for (int t : UsedTransponderSlots())
+    if (m_satTpView[t].satellite == satellite && m_satTpView[t].number == number) return t;
   return -1;
 }
 
@@ -395,9 +397,7 @@ int M_transponder::FindFreeTransponderSlot(int deliveryKind) const {
     return -1;
   }
   if (GetTransponderCount() >= dblayout::kTransponderCount) return -1;
-  for (int t = 0; t < dblayout::kTransponderCount; ++t)
-    if (!m_satTpView[t].used) return t;
-  return -1;
+  return m_usedSatSlots.FirstFree(dblayout::kTransponderCount);
 }
 
 // ---- texts ----

@@ -3,10 +3,12 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "db/DbContext.h"
 #include "db/DbLayout.h"
 #include "db/TransponderView.h"
+#include "db/UsedSlotIndex.h"
 
 class M_transponder : public virtual DbContext {
  public:
@@ -38,6 +40,8 @@ class M_transponder : public virtual DbContext {
   bool SetTransponderImportFields(int slot);
 
   bool IsTransponderUsed(int slot) const;
+  // The used satellite transponder slots, ascending.
+  const std::vector<int>& UsedTransponderSlots() const { return m_usedSatSlots.Slots(); }
   int GetTransponderSatellite(int slot) const;
   int GetTransponderNumber(int slot) const;
   int GetTransponderPolarity(int slot) const;
@@ -110,6 +114,7 @@ class M_transponder : public virtual DbContext {
   uint8_t m_satTpHeader[dblayout::kTransponderHeaderSize];
   uint8_t m_satTpImage[dblayout::kTransponderCount][dblayout::kTransponderRecordSize];
   sat_transponder_info_show_t m_satTpView[dblayout::kTransponderCount];
+  UsedSlotIndex m_usedSatSlots;
   uint8_t m_terTpHeader[dblayout::kTerHeaderSize];
   uint8_t m_terTpImage[dblayout::kTerCount][dblayout::kTerRecordSize];
   ter_transponder_info_show_s m_terTpView[dblayout::kTerCount];

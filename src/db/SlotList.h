@@ -9,10 +9,11 @@ class SlotList {
  public:
   static constexpr int kNone = -1;
 
-  SlotList() { Clear(); }
+  SlotList() { m_slots.fill(kNone); }
 
+  // Entries behind the count already hold kNone.
   void Clear() {
-    m_slots.fill(kNone);
+    std::fill(m_slots.begin(), m_slots.begin() + m_count, kNone);
     m_count = 0;
   }
   void Append(int slot) {

@@ -33,8 +33,8 @@ Importer::Importer(m_DataBase& db, const ImportOptions& options, ImportState& st
 // The satellites that transponders or satellite services refer to.
 std::vector<bool> Importer::CarriedSatellites() const {
   std::vector<bool> carried(dblayout::kSatelliteCount, false);
-  for (int t = 0; t < dblayout::kTransponderCount; ++t) {
-    const int s = m_db.IsTransponderUsed(t) ? m_db.GetTransponderSatellite(t) : -1;
+  for (int t : m_db.UsedTransponderSlots()) {
+    const int s = m_db.GetTransponderSatellite(t);
     if (s >= 0 && s < dblayout::kSatelliteCount) carried[static_cast<size_t>(s)] = true;
   }
   const std::vector<int> services = m_db.CountServicesPerSatellite();
@@ -86,13 +86,7 @@ int Importer::CreateSatellite(const SdxFile& file, const std::string& path, File
 }
 
 int Importer::DeleteSatelliteTransponders(int satellite) {
-  int deleted = 0;
-  for (int t = 0; t < dblayout::kTransponderCount; ++t) {
-    if (!m_db.IsTransponderUsed(t) || m_db.GetTransponderSatellite(t) != satellite) continue;
-    m_db.DeleteTransponder(t, true);
-    if (!m_db.IsTransponderUsed(t)) ++deleted;
-  }
-  return deleted;
+  return m_db.DeleteSatelliteTransponders(satellite);
 }
 
 ImportResult Importer::ImportSatcodxFiles(const std::vector<std::string>& paths) {
@@ -182,8 +176,8 @@ bool Importer::ImportSatcodxRecords(int satellite, const SdxFile& file, bool exi
       continue;
     }
     std::vector<int> list;
-    for (int t = 0; t < dblayout::kTransponderCount; ++t)
-      if (m_db.IsTransponderUsed(t) && m_db.GetTransponderSatellite(t) == satellite) list.push_back(t);
+    for (int t : m_db.UsedTransponderSlots())
+      if (m_db.GetTransponderSatellite(t) == satellite) list.push_back(t);
     if (FindSatcodxTransponder(c, existing, list) >= 0) {
       ++report.matched;
       continue;

@@ -56,6 +56,76 @@ TEST(EditTransponder, DeleteRenumbersWithoutGapAndDropsItsServices) {
   EXPECT_EQ(Errors(*db), std::vector<std::string>());
 }
 
+// The services a transponder carries come in service order, then those the order misses (a
+// damaged file) by slot; a cycle in the links neither repeats nor drops a service.
+TEST(EditTransponder, ServicesOnATransponderComeInServiceOrder) {
+  std::vector<int> t;
+  auto db = SatDb(&t);
+  std::vector<int> s;
+  for (int i = 0; i < 6; ++i) s.push_back(AppendService(*db, {"S" + std::to_string(i), 0, 1, 2, t[i % 2]}));
+  EXPECT_EQ(db->ServicesOnTransponder(t[0], false), (std::vector<int>{s[0], s[2], s[4]}));
+  EXPECT_EQ(db->ServicesOnTransponder(t[0], true), std::vector<int>());
+  EXPECT_EQ(db->ServicesOnTransponder(t[2], false), std::vector<int>());
+  ASSERT_TRUE(db->MoveServiceBefore(s[4], s[0]));
+  EXPECT_EQ(db->ServicesOnTransponder(t[0], false), (std::vector<int>{s[4], s[0], s[2]}));
+  // s[2] drops out of the order: s[0] links past it.
+  db->SetServiceNext(s[0], s[3]);
+  db->SetServicePrevious(s[3], s[0]);
+  EXPECT_EQ(db->ServicesOnTransponder(t[0], false), (std::vector<int>{s[4], s[0], s[2]}));
+  db->SetServiceNext(s[5], s[4]);  // s[4] s[0] s[3] s[5] s[4]...: a cycle
+  EXPECT_EQ(db->ServicesOnTransponder(t[0], false), (std::vector<int>{s[4], s[0], s[2]}));
+  EXPECT_EQ(db->ServicesOnTransponder(t[1], false), (std::vector<int>{s[3], s[5], s[1]}));
+}
+
+// Deleting a satellite's transponders at once leaves what deleting them one by one leaves, on a
+// sound database and on damaged ones (which go one by one).
+TEST(EditTransponder, DeletingASatellitesTranspondersMatchesOneByOne) {
+  auto build = [](int damage) {
+    auto db = NewDb();
+    std::vector<int> sat2;
+    for (int i = 0; i < 7; ++i) {
+      sat2.push_back(AppendTransponder(*db, 2, 10000 + i));
+      AppendTransponder(*db, 3, 11000 + i);
+    }
+    const int ter = AppendTerTransponder(*db, 1);  // the slot number of sat2[0]
+    std::vector<int> s;
+    for (int i = 0; i < 30; ++i) {
+      const bool terrestrial = i % 5 == 4;
+      s.push_back(AppendService(*db, {"S" + std::to_string(i), i % 3, terrestrial ? 2 : 1, i % 2 ? 2 : 3,
+                                      terrestrial ? ter : sat2[static_cast<size_t>(i % 7)]}));
+    }
+    db->MoveServiceBefore(s[20], s[1]);
+    db->MoveServiceAfter(s[3], s[27]);
+    for (int g = 0; g < 3; ++g) db->ToggleServiceFavorite(s[static_cast<size_t>(g * 7)], 1u << g);
+    if (damage == 1) {  // the header counts one transponder too many
+      db->SetCountUpdateMode(COUNT_INCREMENT);
+      db->UpdateSatelliteTransponderCount(2);
+      db->SetCountUpdateMode(COUNT_NO_CHANGE);
+    } else if (damage == 2) {  // s[5] drops out of the order
+      db->SetServiceNext(s[4], s[6]);
+      db->SetServicePrevious(s[6], s[4]);
+    }
+    return db;
+  };
+  for (int damage = 0; damage < 3; ++damage) {
+    auto oneByOne = build(damage);
+    auto atOnce = build(damage);
+    int freed = 0;
+    for (int t : std::vector<int>(oneByOne->UsedTransponderSlots())) {
+      if (oneByOne->GetTransponderSatellite(t) != 2) continue;
+      oneByOne->DeleteTransponder(t, true);
+      if (!oneByOne->IsTransponderUsed(t)) ++freed;
+    }
+    EXPECT_EQ(atOnce->DeleteSatelliteTransponders(2), freed) << damage;
+    EXPECT_EQ(atOnce->EncodeDatabase(), oneByOne->EncodeDatabase()) << damage;
+    EXPECT_EQ(freed, 7) << damage;
+    if (damage == 0) {
+      EXPECT_EQ(Errors(*atOnce), std::vector<std::string>());
+      EXPECT_EQ(atOnce->GetUsedServiceCount(), 6);  // the terrestrial ones
+    }
+  }
+}
+
 TEST(EditTransponder, OnlyTransponderAndSatelliteLimit) {
   std::vector<int> t;
   auto db = SatDb(&t, 1);

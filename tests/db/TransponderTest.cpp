@@ -279,6 +279,41 @@ TEST(TransponderTables, FullTablesHaveNoFreeSlot) {
   EXPECT_EQ(3999, db->FindFreeTransponderSlot(1));
 }
 
+TEST(TransponderTables, UsedSlotListFollowsTheUsedFlags) {
+  auto db = std::make_unique<TestTp>();
+  auto expectInStep = [&db](const char* step) {
+    std::vector<int> used;
+    for (int t = 0; t < dblayout::kTransponderCount; ++t)
+      if (db->IsTransponderUsed(t)) used.push_back(t);
+    EXPECT_EQ(db->UsedTransponderSlots(), used) << step;
+    int free = -1;
+    for (int t = 0; t < dblayout::kTransponderCount && free < 0; ++t)
+      if (!db->IsTransponderUsed(t)) free = t;
+    if (db->GetTransponderCount() < dblayout::kTransponderCount) {
+      EXPECT_EQ(db->FindFreeTransponderSlot(1), free) << step;
+    }
+  };
+  expectInStep("cleared");
+  for (int t : {7, 0, 3999, 1, 7}) ASSERT_TRUE(db->MarkTransponderUsed(t));
+  expectInStep("marked");
+  db->FreeTransponderSlot(0);
+  db->FreeTransponderSlot(0);
+  expectInStep("freed");
+  auto block = RandomBlock(21);
+  bytes::PutU16(block.data() + kSatBegin, 0);
+  db->DecodeSatTransponders(block.data());
+  expectInStep("random block");
+  // Flip the used bit of a few records and decode only a range around them.
+  for (int t : {100, 101, 150, 199}) SatRec(block, t)[2] ^= 2;
+  db->DecodeSatTransponders(block.data(), 90, 120);
+  expectInStep("range");
+  for (int t = 0; t < dblayout::kTransponderCount; ++t) bytes::SetBits(SatRec(block, t) + 2, 1, 1, 1, 1);
+  db->DecodeSatTransponders(block.data());
+  expectInStep("every slot used");
+  db->ResetSatTransponders();
+  expectInStep("all reset");
+}
+
 TEST(TransponderTables, FreeAndOutsideSlotsGiveNoneAndChangeNothing) {
   auto block = RandomBlock(6);
   bytes::SetBits(SatRec(block, 1) + 2, 1, 1, 1, 0);  // slot 1 free
