@@ -1,9 +1,11 @@
 // The database block without the file around it: every table's decoder and view records, the
 // system settings record, the consistency check, the view lists and their sorting.
 //
-// Input: [sample][view state: 8 bytes][sort][patches]. The sample (demo, empty, full) gives the
-// block and system record that the patches change; the regions are the tables and headers of
-// the block and the system record (see fuzz::ApplyPatches).
+// Input: [sample][view state: 8 bytes][sort][patches]. The sample (modulo 4: 0 demo, 1 empty, 2
+// and 3 the small demo) gives the block and system record that the patches change; the regions
+// are the tables and headers of the block and the system record (see fuzz::ApplyPatches). The
+// full sample is left to the image target: a run on it costs about forty here, and the fuzzer
+// keeps favouring it.
 //
 // Each sample is decoded once; a run decodes again only the tables and records its patches
 // changed, the way a load decodes them, and decodes the sample's bytes back afterwards. Builds
@@ -14,7 +16,6 @@
 // record as read; every view lists used slots once each, sorted either way.
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <memory>
 
 #include "FuzzSupport.h"
@@ -74,7 +75,8 @@ struct Observation {
   std::vector<std::vector<int>> views;
 };
 
-std::vector<int> ViewEntries(int count, const std::function<int(int)>& entry) {
+template <typename Entry>
+std::vector<int> ViewEntries(int count, Entry entry) {
   std::vector<int> out;
   for (int p = 1; p <= count; ++p) out.push_back(entry(p));
   return out;
@@ -94,7 +96,8 @@ void ObserveViews(m_DataBase& db, const ViewState& view, int sortKey, Observatio
       ViewEntries(d.GetTransponderViewCount(), [&](int p) { return d.GetTransponderViewEntry(p); }));
   o.views.push_back(ViewEntries(d.GetProviderViewCount(), [&](int p) { return d.GetProviderViewEntry(p); }));
   o.views.push_back(ViewEntries(d.GetCasViewCount(), [&](int p) { return d.GetCasViewEntry(p); }));
-  for (int pass = 0; pass < 2; ++pass) {
+  // The original order has no direction: a second pass would build the same list again.
+  for (int pass = 0; pass < (sortKey == SORT_ORIGINAL ? 1 : 2); ++pass) {
     db.ApplySortCommand(sortKey);
     o.views.push_back(ViewEntries(d.GetServiceViewCount(), [&](int p) { return d.GetServiceViewEntry(p); }));
   }
@@ -113,7 +116,8 @@ void Observe(m_DataBase& db, const ViewState& view, int sortKey, const uint8_t* 
 template <typename Used>
 void CheckView(const char* name, const std::vector<int>& entries, int capacity, Used used) {
   FUZZ_CHECK_WHY(static_cast<int>(entries.size()) <= capacity, std::string(name) + " view");
-  std::vector<bool> seen(static_cast<size_t>(capacity), false);
+  static std::vector<uint8_t> seen;
+  seen.assign(static_cast<size_t>(capacity), 0);
   for (size_t p = 0; p < entries.size(); ++p) {
     const int slot = entries[p];
     FUZZ_CHECK_WHY(
@@ -121,7 +125,7 @@ void CheckView(const char* name, const std::vector<int>& entries, int capacity, 
         std::string(name) + " view position " + std::to_string(p + 1) + ": " + std::to_string(slot));
     FUZZ_CHECK_WHY(!seen[static_cast<size_t>(slot)],
                    std::string(name) + " view lists " + std::to_string(slot) + " twice");
-    seen[static_cast<size_t>(slot)] = true;
+    seen[static_cast<size_t>(slot)] = 1;
   }
 }
 
@@ -139,10 +143,11 @@ struct Decoded {
 
 Decoded& DecodedSample(int which) {
   static Decoded decoded[3];
-  const SampleProfile profiles[] = {SampleProfile::Demo, SampleProfile::Empty, SampleProfile::Full};
   Decoded& d = decoded[which];
   if (!d.bytes.empty()) return d;
-  d.sample = &fuzz::Sample(profiles[which]);
+  d.sample = which == 0   ? &fuzz::Sample(SampleProfile::Demo)
+             : which == 1 ? &fuzz::Sample(SampleProfile::Empty)
+                          : &fuzz::SmallSample();
   d.bytes = d.sample->block;
   d.bytes.insert(d.bytes.end(), d.sample->systemRecord.begin(), d.sample->systemRecord.end());
   d.db->DecodeSystemRecord(d.bytes.data() + kRecordAt);
@@ -154,8 +159,8 @@ Decoded& DecodedSample(int which) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Reader in(data, size);
-  const int samples[] = {0, 1, 0, 2};  // the demo twice as often as the others
-  Decoded& d = DecodedSample(samples[in.U8() % 4]);
+  // Mostly the small demo: a run on the demo costs about two of its runs.
+  Decoded& d = DecodedSample(std::min(in.U8() % 4, 2));
   const ViewState view = ViewFrom(in);
   const int sortKey = kSortKeys[in.U8() % 5];
   const fuzz::Changes changes = fuzz::ApplyPatches(in, kRegions, d.bytes);

@@ -59,7 +59,8 @@ void ImageSeeds() {
 }
 
 void DatabaseSeeds() {
-  // [sample][view mode, service type, delivery, satellite, pick (2), favorite group, all][sort]
+  // [sample][view mode, service type, delivery, satellite, pick (2), favorite group, all][sort];
+  // sample 0 is the demo, 1 the empty database, 2 the small demo.
   struct View {
     const char* name;
     uint8_t sample, mode, type, delivery, satellite;
@@ -67,10 +68,10 @@ void DatabaseSeeds() {
     uint8_t sort;
   };
   const View views[] = {
-      {"demo-all-by-name", 0, 0, 0, 0, 0, 0, 1},      {"demo-satellite-by-tp", 0, 1, 0, 0, 2, 0, 2},
-      {"demo-favorites", 0, 2, 1, 0, 0, 0, 0},        {"demo-provider-by-sat", 0, 3, 0, 0, 0, 3, 4},
-      {"demo-terrestrial", 0, 6, 0, 1, 0, 2, 3},      {"empty", 1, 0, 0, 0, 0, 0, 0},
-      {"full-used-tps-by-name", 3, 7, 2, 2, 5, 9, 1},
+      {"demo-all-by-name", 0, 0, 0, 0, 0, 0, 1},       {"demo-satellite-by-tp", 2, 1, 0, 0, 2, 0, 2},
+      {"demo-favorites", 2, 2, 1, 0, 0, 0, 0},         {"demo-provider-by-sat", 2, 3, 0, 0, 0, 3, 4},
+      {"demo-terrestrial", 2, 6, 0, 1, 0, 2, 3},       {"empty", 1, 0, 0, 0, 0, 0, 0},
+      {"small-used-tps-by-name", 2, 7, 2, 2, 5, 9, 1},
   };
   for (const View& v : views)
     Seed("database", v.name,
@@ -86,11 +87,11 @@ void DatabaseSeeds() {
              .U8(v.sort)
              .out);
   Writer noFavorites;  // the header marks the favorite groups absent
-  noFavorites.U8(0).U8(2).U8(0).U8(0).U8(0).U16(0).U8(0).U8(1).U8(0);
+  noFavorites.U8(2).U8(2).U8(0).U8(0).U8(0).U16(0).U8(0).U8(1).U8(0);
   fuzz::WritePatch(noFavorites, 5, 0, {0x55, 0xAA, 0x55, 0xAA});
   Seed("database", "demo-no-favorites", noFavorites.out);
   Writer broken;  // the first service points past the transponder table
-  broken.U8(0).U8(0).U8(0).U8(0).U8(0).U16(0).U8(0).U8(0).U8(4);
+  broken.U8(2).U8(0).U8(0).U8(0).U8(0).U16(0).U8(0).U8(0).U8(4);
   fuzz::WritePatch(broken, 9, 6, {0x51, 0xFA});
   Seed("database", "demo-transponder-past-the-table", broken.out);
 }
@@ -136,10 +137,11 @@ void SatcoDxSeeds() {
   // [options][tolerance][chosen satellite][records]
   Seed("satcodx", "merge", Cat({{0x1C, 1, 0xFF}, records, fresh}));
   Seed("satcodx", "replace", Cat({{0x1D, 1, 0xFF}, records, fresh}));
+  Seed("satcodx", "replace-on-the-whole-demo", Cat({{0xDD, 1, 0xFF}, records, fresh}));
   const Bytes elsewhere = Cat({SdxRecord("Fuzz Sat 1.5W", 3585, 11000, 1, 30000, 2),
                                SdxRecord("Fuzz Sat 1.5W", 3585, 11040, 0, 30000, 2)});
   Seed("satcodx", "new-satellite", Cat({{0x1C, 0xFE, 0xFF}, elsewhere, {'t', 'a', 'i', 'l'}}));
-  Seed("satcodx", "full-choose-slot", Cat({{0x3C, 1, 3}, elsewhere}));
+  Seed("satcodx", "full-choose-slot", Cat({{0xFC, 1, 3}, elsewhere}));
 }
 
 void LinkSeeds() {

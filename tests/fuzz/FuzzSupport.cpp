@@ -66,6 +66,20 @@ const SampleData& Sample(SampleProfile profile) {
   return samples[profile] = d;
 }
 
+const SampleData& SmallSample() {
+  static SampleData small;
+  if (!small.block.empty()) return small;
+  auto db = std::make_unique<m_DataBase>();
+  BuildSampleDatabase(*db, SampleProfile::Demo);
+  const std::vector<int> used = db->UsedServiceSlots();
+  for (size_t i = 0; i < used.size(); ++i)
+    if (i % 8 != 0) db->DeleteService(used[i]);
+  small.block = db->EncodeDatabase();
+  small.systemRecord.assign(dblayout::kSystemRecordSize, 0xFF);
+  db->EncodeSystemRecord(small.systemRecord.data());
+  return small;
+}
+
 Bytes SampleContainer(SampleProfile profile, uint8_t kind) {
   m_DLDFile file;
   file.SetFileKind(kind);

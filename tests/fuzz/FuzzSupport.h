@@ -91,6 +91,9 @@ struct SampleData {
   Bytes systemRecord;
 };
 const SampleData& Sample(SampleProfile profile);
+// The demo with one service in eight kept (deleted the way the editor deletes them): every kind
+// of record the demo has, at a fraction of the cost per run.
+const SampleData& SmallSample();
 
 // A finished container of `kind` (17 or 4) holding the sample, as a save writes it.
 Bytes SampleContainer(SampleProfile profile, uint8_t kind);

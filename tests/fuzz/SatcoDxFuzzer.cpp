@@ -2,8 +2,9 @@
 //
 // Input: [options][frequency tolerance][satellite chosen when no slot is free][.sdx bytes].
 // Option bits: 0 delete the satellite's transponders first, 1 skip positions not in the
-// database, 2-4 tolerant matching compares symbol rate, polarisation, FEC; 5 start from the
-// full sample instead of the demo. A chosen satellite of 0xFF means none.
+// database, 2-4 tolerant matching compares symbol rate, polarisation, FEC; 5-7 the sample: 7 the
+// full one, 6 the demo, the rest the small demo (whose runs cost a fraction of the others). A
+// chosen satellite of 0xFF means none.
 //
 // Each sample is decoded once; after a run the records the import changed are decoded back
 // from the sample (builds that replay inputs check that this gives the sample again).
@@ -38,11 +39,13 @@ struct Decoded {
   Bytes bytes;  // the sample's block and system record
 };
 
-Decoded& DecodedSample(bool full) {
-  static Decoded decoded[2];
-  Decoded& d = decoded[full];
+Decoded& DecodedSample(int which) {
+  static Decoded decoded[3];
+  Decoded& d = decoded[which];
   if (!d.bytes.empty()) return d;
-  const fuzz::SampleData& sample = fuzz::Sample(full ? SampleProfile::Full : SampleProfile::Demo);
+  const fuzz::SampleData& sample = which == 2   ? fuzz::Sample(SampleProfile::Full)
+                                   : which == 1 ? fuzz::Sample(SampleProfile::Demo)
+                                                : fuzz::SmallSample();
   d.bytes = sample.block;
   d.bytes.insert(d.bytes.end(), sample.systemRecord.begin(), sample.systemRecord.end());
   d.db->DecodeSystemRecord(sample.systemRecord.data());
@@ -74,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   options.sameTpFreq = static_cast<int8_t>(in.U8());
   const uint8_t chosen = in.U8();
   const Bytes sdx = in.Take(kMaxBytes);
-  Decoded& d = DecodedSample(flags & 32);
+  const int sample = flags >> 5;
+  Decoded& d = DecodedSample(sample == 7 ? 2 : sample == 6 ? 1 : 0);
   m_DataBase& db = *d.db;
 
   satcodx::ImportState state;
