@@ -46,7 +46,12 @@ void ScriptChannel::Next() {
     return b;
   };
   switch (head & 7) {
-    case kSilence: silentPolls_ = script_.U8() * 64; break;
+    case kSilence: {
+      const int polls = std::min(script_.U8() * 64, silenceLeft_);
+      silenceLeft_ -= polls;
+      silentPolls_ = polls;
+      break;
+    }
     case kReply: queue({script_.U8()}); break;
     case kControl: {
       const uint8_t command = script_.U8();

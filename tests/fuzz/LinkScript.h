@@ -5,7 +5,9 @@
 // A script message starts with a byte whose low 3 bits give its kind and whose bit 3 asks for
 // the message's own checks to be made right (tag, length and CRC of records, framing and
 // checksum of packets):
-//   0 silence for the next (n * 64) polls, n one byte
+//   0 silence for the next (n * 64) polls, n one byte; a run has kSilenceBudget silent polls in
+//     all (the longest wait, for a reply byte, times out after 15,000), silence past it reads as
+//     none, so that a run's cost stays bounded
 //   1 a reply byte
 //   2 a control frame: command, parameter
 //   3 a header record of 79 bytes
@@ -53,7 +55,9 @@ class ScriptChannel : public rlink::ComChannel {
   void Next();
   Reader& script_;
   std::deque<uint8_t> queued_;
+  static constexpr int kSilenceBudget = 16000;
   int silentPolls_ = 0;
+  int silenceLeft_ = kSilenceBudget;
   bool stale_ = false;  // queued bytes a poll saw and nobody took
   bool device_ = true;
 };
