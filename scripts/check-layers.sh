@@ -18,17 +18,18 @@ declare -A allowed=(
   [files]=""
   [db]="files"
   [import]="files db"
-  [app]="files db import"
+  [app]="files db"
+  [doc]="files db import app"
   [link]="files"
   [link/serial]="files link"
-  [lists]="files db import app"
-  [ui]="files db import app lists"
-  [link/window]="files db import app link link/serial"
-  [app/window]="files db import app lists ui"
-  [cli]="files db import app link link/serial lists"
-  [.]="files db import app link link/serial lists ui link/window app/window"
+  [lists]="files db"
+  [ui]="files db import app doc lists"
+  [link/window]="files db import app doc link link/serial"
+  [window]="files db import app doc lists ui"
+  [cli]="files db import app doc link link/serial lists"
+  [.]="files db import app doc link link/serial lists ui link/window window"
 )
-core_folders="files db import app link lists"
+core_folders="files db import app doc link lists"
 
 status=0
 while IFS= read -r -d '' file; do

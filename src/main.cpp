@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "app/ChannelTools.h"
-#include "app/DldFileCommands.h"
 #include "app/SettingsLocation.h"
 #include "app/StartupOptions.h"
-#include "app/window/BuildSwitches.h"
-#include "app/window/InstallPages.h"
-#include "app/window/TSDIAppForm.h"
+#include "doc/ChannelTools.h"
+#include "doc/DldFileCommands.h"
 #include "link/window/SerialTransferCommands.h"
+#include "window/BuildSwitches.h"
+#include "window/TSDIAppForm.h"
 
 int main(int argc, char** argv) {
   // --help, --version and bad options are answered before the window system is needed.
@@ -29,7 +28,6 @@ int main(int argc, char** argv) {
   SerialTransferCommands transfers(form, files);
   ChannelTools channelTools(form);
   form.SetDocumentCommands({&files, &transfers, &channelTools});
-  InstallPages(form);
   form.ShowToolPanels(buildswitch::kSatcoDxButton, buildswitch::kOptimizeButton);
   form.show();
 

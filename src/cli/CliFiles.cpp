@@ -2,23 +2,32 @@
 
 #include <cstdio>
 
-#include "app/DocumentIO.h"
 #include "db/M_database.h"
+#include "doc/Document.h"
+#include "doc/DocumentIO.h"
+
+std::string CliResultText(const std::string& path, const DocResult& r) {
+  // The catalogue text on the first line; the reason in plain words on the second, with the
+  // record and offset for those who look at the bytes.
+  if (r.reason.empty()) return r.message + (r.detail.empty() ? "" : " - " + r.detail);
+  const bool where = !r.detail.empty() && r.detail != path;
+  return r.message + "\n" + r.reason + (where ? " [" + r.detail + "]" : "");
+}
+
+void SayAbout(const std::string& path, const std::string& text) {
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = text.find('\n', start);
+    const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::fprintf(stderr, "%s: %s\n", path.c_str(), line.c_str());
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+}
 
 namespace {
 
-// The catalogue text on the first line; the reason in plain words on the second, with the
-// record and offset for those who look at the bytes.
-void Say(const std::string& path, const DocResult& r) {
-  if (r.reason.empty()) {
-    std::fprintf(stderr, "%s: %s%s%s\n", path.c_str(), r.message.c_str(), r.detail.empty() ? "" : " - ",
-                 r.detail.c_str());
-    return;
-  }
-  const bool where = !r.detail.empty() && r.detail != path;
-  std::fprintf(stderr, "%s: %s\n%s: %s%s%s%s\n", path.c_str(), r.message.c_str(), path.c_str(),
-               r.reason.c_str(), where ? " [" : "", where ? r.detail.c_str() : "", where ? "]" : "");
-}
+void Say(const std::string& path, const DocResult& r) { SayAbout(path, CliResultText(path, r)); }
 
 }  // namespace
 
@@ -29,12 +38,19 @@ bool CheckDldFileOrSay(const std::string& path, uint8_t& kind) {
 }
 
 bool OpenDocumentOrSay(m_DataBase& db, const std::string& path) {
-  uint8_t kind = 0;
-  if (!CheckDldFileOrSay(path, kind)) return false;
-  db.SetFileKind(kind);
-  const DocResult r = LoadDldFile(db, path, "");
-  if (!r.ok) Say(path, r);
-  return r.ok;
+  LoadedDatabase loaded = Document::ReadOther(path);
+  if (!loaded.result.ok) {
+    Say(path, loaded.result);
+    return false;
+  }
+  db = std::move(*loaded.db);
+  return true;
+}
+
+std::unique_ptr<m_DataBase> ReadReferenceDatabase(const std::string& path, std::string& error) {
+  LoadedDatabase loaded = Document::ReadOther(path);
+  if (!loaded.result.ok) error = CliResultText(path, loaded.result);
+  return std::move(loaded.db);
 }
 
 bool SaveDocumentOrSay(m_DataBase& db, const std::string& path, bool settingsEdited) {

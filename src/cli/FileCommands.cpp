@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "app/DocumentIO.h"
 #include "cli/CliFiles.h"
 #include "cli/Commands.h"
 #include "db/ConsistencyCheck.h"
 #include "db/M_database.h"
+#include "doc/DocumentIO.h"
 #include "files/PartitionMaps.h"
 #include "lists/DatabaseJson.h"
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "app/DocumentIO.h"
 #include "cli/CliFiles.h"
 #include "cli/Commands.h"
 #include "db/M_database.h"
+#include "doc/DocumentIO.h"
 #include "files/PartitionMaps.h"
 #include "import/SatcoDxImport.h"
 

@@ -60,8 +60,8 @@ int CmdApplyOrder(const CliArgs& args) {
   if (!OpenDocumentOrSay(*db, paths[0])) return 2;
   lists::ReferenceList reference;
   std::string error;
-  if (!lists::ReadReferenceFile(paths[1], reference, error)) {
-    std::fprintf(stderr, "%s: %s\n", paths[1].c_str(), error.c_str());
+  if (!lists::ReadReferenceFile(paths[1], ReadReferenceDatabase, reference, error)) {
+    SayAbout(paths[1], error);
     return 2;
   }
   const lists::ApplyOrderReport report = lists::ApplyReferenceOrder(*db, reference, options);

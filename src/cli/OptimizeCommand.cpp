@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "app/DocumentIO.h"
 #include "cli/CliFiles.h"
 #include "cli/Commands.h"
 #include "db/M_database.h"
 #include "db/TransponderOptimizer.h"
+#include "doc/DocumentIO.h"
 #include "files/PartitionMaps.h"
 
 namespace {

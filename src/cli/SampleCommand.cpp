@@ -1,7 +1,7 @@
 #include <cstdio>
 
-#include "app/SampleFile.h"
 #include "cli/Commands.h"
+#include "doc/SampleFile.h"
 #include "files/PartitionMaps.h"
 
 int CmdSample(const CliArgs& args) {

@@ -1,4 +1,7 @@
 // The sort command and the selection commands that mark by a common property.
+#include <algorithm>
+#include <iterator>
+
 #include "db/M_database.h"
 
 namespace {
@@ -19,6 +22,11 @@ int DirectionIndex(int key) {
 bool m_DataBase::IsSortAscending(int key) const {
   const int i = DirectionIndex(key);
   return i >= 0 && m_sortAscending[i];
+}
+
+void m_DataBase::TakeSortDirections(const m_DataBase& from) {
+  std::copy(std::begin(from.m_sortAscending), std::end(from.m_sortAscending), std::begin(m_sortAscending));
+  m_activeSortKey = from.m_activeSortKey;
 }
 
 bool m_DataBase::ApplySortCommand(int sortMode) {

@@ -158,6 +158,9 @@ class m_DataBase : public m_DLDFile,
   int GetSortMode() const { return m_sortMode; }
   int GetActiveSortKey() const { return m_activeSortKey; }
   bool IsSortAscending(int key) const;
+  // The sort directions live for the whole run: a database that replaces another (a file opened)
+  // takes them over.
+  void TakeSortDirections(const m_DataBase& from);
   // Narrows the service view to the services whose names begin with the text.
   void FindServicesByName(const std::string& text) {
     ViewBuilder(*this).NarrowServicesByName(m_serviceView, text);

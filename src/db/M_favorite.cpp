@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "db/RecordText.h"
+#include "db/FixedWidthText.h"
 #include "files/Bytes.h"
 
 namespace {
@@ -54,8 +54,6 @@ void M_favorite::EncodeFavorites(uint8_t* block) const {
     std::memcpy(area + dblayout::kFavoriteRecordSize * static_cast<size_t>(group), m_favImage[group].bytes,
                 dblayout::kFavoriteRecordSize);
 }
-
-void M_favorite::SetFavoriteNoticeHandler(NoticeHandler handler) { m_favNotice = std::move(handler); }
 
 int M_favorite::FavoriteGroupOfBit(uint32_t mask) {
   if (mask == 0 || (mask & (mask - 1)) != 0) return -1;
@@ -120,7 +118,8 @@ bool M_favorite::IsServiceInFavorite(int service, uint32_t mask) const {
   return IsServiceUsed(service) && FavoriteGroupsPresent() && (GetServiceFavoriteMask(service) & mask) != 0;
 }
 
-bool M_favorite::ToggleServiceFavorite(int service, uint32_t mask) {
+bool M_favorite::ToggleServiceFavorite(int service, uint32_t mask, bool* groupFull) {
+  if (groupFull) *groupFull = false;
   const int group = FavoriteGroupOfBit(mask);
   // Group lists are not saved while the groups are absent, so no mask may change either.
   if (group < 0 || !IsServiceUsed(service) || !FavoriteGroupsPresent()) return false;
@@ -134,7 +133,7 @@ bool M_favorite::ToggleServiceFavorite(int service, uint32_t mask) {
   if (IndexInGroup(group, service) < 0) {
     const int count = GetFavoriteGroupCount(group);
     if (count >= kCapacity) {
-      if (m_favNotice) m_favNotice("Current favorite table is full!");
+      if (groupFull) *groupFull = true;
       return false;
     }
     PutEntry(group, count, static_cast<uint16_t>(service));
@@ -178,13 +177,16 @@ bool M_favorite::MoveFavoriteEntryAfter(int group, int service, int anchor) {
   return MoveEntry(group, service, anchor, true);
 }
 
-void M_favorite::ToggleServicesFavorite(const std::vector<int>& services, uint32_t mask) {
+bool M_favorite::ToggleServicesFavorite(const std::vector<int>& services, uint32_t mask) {
   const int group = FavoriteGroupOfBit(mask);
-  if (group < 0) return;
+  if (group < 0) return false;
   for (int service : services) {
-    ToggleServiceFavorite(service, mask);
+    bool full = false;
+    ToggleServiceFavorite(service, mask, &full);
+    if (full) return true;
     if (GetFavoriteGroupCount(group) >= kCapacity) break;
   }
+  return false;
 }
 
 int M_favorite::GatherFavoriteEntries(int group, const std::vector<int>& services) {

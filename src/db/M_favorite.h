@@ -2,7 +2,6 @@
 // services' favorite masks.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,18 +10,16 @@
 #include "db/FavoriteRecords.h"
 #include "db/ServiceLinks.h"
 
+// The notice for a service that a full group refuses.
+inline constexpr char kFavoriteGroupFullText[] = "Current favorite table is full!";
+
 class M_favorite : public virtual ServiceLinks, public virtual DbContext {
  public:
-  // Shows an error notice with an OK button; set by the window. The database shows nothing itself.
-  using NoticeHandler = std::function<void(const std::string& text)>;
-
   M_favorite();
 
   void ResetFavorites();
   void DecodeFavorites(const uint8_t* block);
   void EncodeFavorites(uint8_t* block) const;
-
-  void SetFavoriteNoticeHandler(NoticeHandler handler);
 
   // Group number 0 to 31 of a mask with exactly one bit set; -1 for any other mask.
   static int FavoriteGroupOfBit(uint32_t mask);
@@ -44,9 +41,9 @@ class M_favorite : public virtual ServiceLinks, public virtual DbContext {
   // True when the service is used, the groups are present and its mask shares a bit with mask.
   bool IsServiceInFavorite(int service, uint32_t mask) const;
   // Adds the service to the group of a single-bit mask, or removes it when it is a member; keeps
-  // the group's list and the service's mask in step. Shows "Current favorite table is full!"
-  // through the notice handler when a 201st service would join. False when nothing changed.
-  bool ToggleServiceFavorite(int service, uint32_t mask);
+  // the group's list and the service's mask in step. False when nothing changed; `groupFull` is
+  // then set when a 201st service would have joined (the caller shows kFavoriteGroupFullText).
+  bool ToggleServiceFavorite(int service, uint32_t mask, bool* groupFull = nullptr);
   // Removes the slot from one group's list and leaves the service's mask to the caller.
   bool RemoveServiceFromFavorite(int service, int group);
 
@@ -60,7 +57,8 @@ class M_favorite : public virtual ServiceLinks, public virtual DbContext {
   // view's favorite mask.
   //
   // Toggles each service in turn and stops as soon as the group holds 200 entries after a toggle.
-  void ToggleServicesFavorite(const std::vector<int>& services, uint32_t mask);
+  // True when a service was refused because the group was full.
+  bool ToggleServicesFavorite(const std::vector<int>& services, uint32_t mask);
   // Moves each of the services (at most 200) behind its predecessor in the list, so that they
   // follow the first one as a block. Returns the first service, -1 for none.
   int GatherFavoriteEntries(int group, const std::vector<int>& services);
@@ -78,5 +76,4 @@ class M_favorite : public virtual ServiceLinks, public virtual DbContext {
 
   std::vector<fav_group_rec_s> m_favImage;
   std::vector<fav_grogup_info_show_s> m_favInfo;
-  NoticeHandler m_favNotice;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "db/RecordText.h"
+#include "db/FixedWidthText.h"
 #include "files/Bytes.h"
 
 using bytes::GetBits;

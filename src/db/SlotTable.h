@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "db/RecordText.h"
+#include "db/FixedWidthText.h"
 #include "db/SlotList.h"
 
 // A name field of a record: where it sits, its width, how many bytes a rename clears and how

@@ -1,8 +1,8 @@
 #include "lists/ApplyOrder.h"
 
+#include "db/FixedWidthText.h"
 #include "db/M_database.h"
 #include "db/RecordLatin1.h"
-#include "db/RecordText.h"
 #include "lists/DeleteServices.h"
 
 namespace lists {

@@ -5,9 +5,9 @@
 #include <set>
 #include <tuple>
 
+#include "db/FixedWidthText.h"
 #include "db/M_database.h"
 #include "db/RecordLatin1.h"
-#include "db/RecordText.h"
 
 namespace lists {
 

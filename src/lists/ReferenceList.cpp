@@ -9,10 +9,9 @@
 #include <map>
 #include <memory>
 
-#include "app/DocumentIO.h"
+#include "db/FixedWidthText.h"
 #include "db/M_database.h"
 #include "db/RecordLatin1.h"
-#include "db/RecordText.h"
 #include "files/PartitionMaps.h"
 #include "lists/Csv.h"
 
@@ -277,7 +276,8 @@ bool ParseReferenceText(const std::string& bytes, ReferenceList& out, std::strin
   return true;
 }
 
-bool ReadReferenceFile(const std::string& path, ReferenceList& out, std::string& error) {
+bool ReadReferenceFile(const std::string& path, const DatabaseReader& readDatabase, ReferenceList& out,
+                       std::string& error) {
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::ReadOnly)) {
     error = file.errorString().toStdString();
@@ -285,20 +285,15 @@ bool ReadReferenceFile(const std::string& path, ReferenceList& out, std::string&
   }
   const QByteArray bytes = file.readAll();
   file.close();
-  const uint8_t kind = ReadDldFileKind(path);
+  const uint8_t kind = m_DLDFile::ReadFileKind(path);
   const bool binary = bytes.left(4096).contains('\0');
   if (binary) {
     if (kind != files::kKindData && kind != files::kKindDefault) {
       error = "neither a .dld file nor a text list";
       return false;
     }
-    auto db = std::make_unique<m_DataBase>();
-    db->SetFileKind(kind);
-    const DocResult r = LoadDldFile(*db, path, "");
-    if (!r.ok) {
-      error = r.message + (r.detail.empty() ? "" : " - " + r.detail);
-      return false;
-    }
+    const std::unique_ptr<m_DataBase> db = readDatabase(path, error);
+    if (!db) return false;
     out = ReferenceFromDatabase(*db);
     return true;
   }

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "db/FixedWidthText.h"
 #include "db/M_database.h"
-#include "db/RecordText.h"
 
 namespace lists {
 

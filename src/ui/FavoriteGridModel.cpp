@@ -1,7 +1,7 @@
 #include "ui/FavoriteGridModel.h"
 
 #include "db/M_database.h"
-#include "ui/RecordText.h"
+#include "db/RecordLatin1.h"
 
 FavoriteGridModel::FavoriteGridModel(m_DataBase& db, const QString& listCaption, QObject* parent)
     : PageGridModel(parent), m_db(db), m_listCaption(listCaption) {}

@@ -15,11 +15,11 @@
 
 #include "app/UserDialogs.h"
 #include "db/M_database.h"
+#include "db/RecordLatin1.h"
 #include "files/PartitionMaps.h"
 #include "ui/FavoriteGridModel.h"
 #include "ui/GridCellDelegate.h"
 #include "ui/HeadFit.h"
-#include "ui/RecordText.h"
 
 namespace {
 const char kListCaption[] = "      Service    List";
@@ -140,13 +140,7 @@ PageGridView* FavoritePage::MakeGrid(const char* name, const QString& listCaptio
   return grid;
 }
 
-bool FavoritePage::LanguageMode() const { return m_form.LanguageServiceMode(); }
-
-void FavoritePage::SyncViewState() {
-  m_db.SetViewServiceType(m_form.ServiceType());
-  m_db.SetViewDelivery(m_form.DeliveryKind());
-  m_db.SetHdViewFlag(m_form.HdView());
-}
+bool FavoritePage::LanguageMode() const { return LanguageGroupsShown(m_db); }
 
 void FavoritePage::Warn(const std::string& text) {
   m_form.Dialogs().Notify(NoticeStyle{NoticeKind::Warning, ButtonSet::Ok}, text);
@@ -175,7 +169,6 @@ QString FavoritePage::LanguageGroupName(int group) {
 
 void FavoritePage::RefreshFavoritePage() {
   if (!Loaded()) return;
-  SyncViewState();
   m_page = 1;
   const bool language = LanguageMode();
   if (!language) m_SB_NextPage->setText(NextPageCaption(1));
@@ -267,15 +260,14 @@ void FavoritePage::E_Fav1KeyUp(int tag) {
   if (group < 0) return;
   const std::string text = ToRecord(NameEdit(tag)->text());
   if (text == m_db.GetFavoriteGroupName(group)) return;  // nothing typed
-  m_db.SetFavoriteGroupName(1u << group, text);
-  SetModified("Favorite Name", NameEdit(tag));
+  Edit(
+      "Favorite Name", [&] { return m_db.SetFavoriteGroupName(1u << group, text); }, NameEdit(tag));
 }
 
 // ---- Window switches -------------------------------------------------------------------------
 
 void FavoritePage::AfterListKindChange() {
   if (!Loaded()) return;
-  SyncViewState();
   FillFavoriteServiceList();
   FillFavoriteGroups();
   m_db.SetCurrentService(ModelOf(m_XSG_FavSer)->ServiceAtRow(m_XSG_FavSer->Row()));
@@ -283,7 +275,6 @@ void FavoritePage::AfterListKindChange() {
 
 void FavoritePage::AfterDeliveryChange() {
   if (!Loaded()) return;
-  SyncViewState();
   m_page = 1;
   if (!LanguageMode()) m_SB_NextPage->setText(NextPageCaption(1));
   FillFavoriteServiceList();

@@ -72,7 +72,6 @@ class FavoritePage : public PageBase, private PageGridHandler {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   bool LanguageMode() const;
-  void SyncViewState();
   void Warn(const std::string& text);
   void RecordMouseCell(int column, int row);
   // The tag (1 to 4) of a group grid; 0 for the service list.

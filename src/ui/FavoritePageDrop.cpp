@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCursor>
 
-#include "app/DocumentState.h"
 #include "db/M_database.h"
 #include "ui/FavoriteGridModel.h"
 #include "ui/FavoritePage.h"
@@ -124,18 +123,17 @@ void FavoritePage::XSG_Fav1DragDrop(PageGridView* grid, const QString& source, i
   const int group = GroupOfTag(TagOf(grid));
   if (group < 0) return;
   const uint32_t bit = 1u << group;
-  SetModified("Favorite");
   int gridRow = 1;
   if (source == kFavSer) {
-    AddServicesToGroup(group, bit);
+    Edit("Favorite", [&] { AddServicesToGroup(group, bit); });
     for (int s = 0; s < dblayout::kServiceCount; ++s) m_db.SetServiceMark(s, false);
-    m_form.Document().cutPending = false;
+    m_form.SetCutPending(false);
     m_XSG_FavSer->viewport()->update();
   } else {
     const int from = m_lastRow;
     if (row >= 0) m_lastRow = row;
     if (from == row || row < 1 || row > ModelOf(grid)->ServiceCount()) return;
-    ReorderGroup(group, bit, from, row);
+    Edit("Favorite", [&] { ReorderGroup(group, bit, from, row); });
     gridRow = row;
   }
   FillFavoriteGroupGrid(bit);
@@ -152,11 +150,13 @@ void FavoritePage::AddServicesToGroup(int group, uint32_t bit) {
   if (marked > 1) {
     for (int s : all) {
       if (!m_db.IsServiceMarked(s)) continue;
+      bool full = false;
       if (m_db.IsServiceInFavorite(s, bit))
         alreadyListed(s);
       else
-        m_db.ToggleServiceFavorite(s, bit);  // refuses a 201st service with its own notice
-      if (m_db.GetFavoriteGroupCount(group) >= kGroupCapacity) break;
+        m_db.ToggleServiceFavorite(s, bit, &full);
+      if (full) Warn(kFavoriteGroupFullText);
+      if (full || m_db.GetFavoriteGroupCount(group) >= kGroupCapacity) break;
     }
     return;
   }
@@ -167,7 +167,7 @@ void FavoritePage::AddServicesToGroup(int group, uint32_t bit) {
   else if (m_db.GetFavoriteGroupCount(group) < kGroupCapacity)
     m_db.ToggleServiceFavorite(s, bit);
   else
-    Warn("Current favorite table is full!");
+    Warn(kFavoriteGroupFullText);
 }
 
 void FavoritePage::ReorderGroup(int group, uint32_t bit, int from, int to) {
@@ -209,11 +209,11 @@ void FavoritePage::PM_FavDelClick(PageGridView* grid) {
   if (chosen.empty() && model->ServiceAtRow(grid->Row()) >= 0)
     chosen.push_back(model->ServiceAtRow(grid->Row()));
   if (chosen.empty()) return;
-  for (int s : chosen) {
-    if (m_db.IsServiceInFavorite(s, bit)) m_db.ToggleServiceFavorite(s, bit);
-    m_db.SetServiceMark(s, false);  // a mark left behind would ride along on the next drop
-  }
-  SetModified("Favorite");
+  Edit("Favorite", [&] {
+    for (int s : chosen)
+      if (m_db.IsServiceInFavorite(s, bit)) m_db.ToggleServiceFavorite(s, bit);
+  });
+  for (int s : chosen) m_db.SetServiceMark(s, false);  // a mark left behind would ride along on the next drop
   const int row = grid->Row();
   FillFavoriteGroupGrid(bit);
   grid->SetRow(row);

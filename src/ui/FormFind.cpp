@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "db/M_database.h"
+#include "db/RecordLatin1.h"
 #include "ui/HeadFit.h"
-#include "ui/RecordText.h"
 
 // The result grid: row i shows the i-th found service's slot number plus one and its name.
 class FindResultModel : public QAbstractTableModel {

@@ -7,9 +7,9 @@
 
 #include "app/MessageCatalogue.h"
 #include "app/UserDialogs.h"
+#include "db/RecordLatin1.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageHost.h"
-#include "ui/RecordText.h"
 
 FormMove::FormMove(PageHost& form, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),

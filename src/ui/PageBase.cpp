@@ -5,21 +5,23 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/DocumentState.h"
+#include "db/M_database.h"
+
+bool LanguageGroupsShown(const m_DataBase& db) {
+  return db.GetProgramMarker() == dblayout::kMarkerNoFavorites;
+}
 
 PageBase::PageBase(PageHost& form, PageTab tab)
-    : QWidget(form.PageControl()->widget(TabIndex(tab))), m_form(form), m_db(form.Database()) {
+    : QWidget(form.PageControl()->widget(TabIndex(tab))),
+      m_form(form),
+      m_document(form.Doc()),
+      m_db(form.Doc().Database()) {
   auto* sheetLayout = new QVBoxLayout(parentWidget());
   sheetLayout->setContentsMargins(0, 0, 0, 0);
   sheetLayout->addWidget(this);
 }
 
-bool PageBase::Loaded() const { return m_form.Document().databaseLoaded; }
-
-void PageBase::SetModified(const char* label, QObject* field) {
-  m_form.Document().dataModified = true;
-  m_form.RecordChange(label, field);
-}
+bool PageBase::Loaded() const { return m_document.IsOpen(); }
 
 QMenu* PageBase::AddGoToMenu(QMenu* menu, const char* name, std::initializer_list<GoToItem> items) {
   QMenu* go = menu->addMenu("Go to...");

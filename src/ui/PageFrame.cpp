@@ -8,9 +8,9 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "app/DocumentState.h"
 #include "app/UserDialogs.h"
 #include "db/M_database.h"
+#include "doc/Document.h"
 #include "ui/FavoritePage.h"
 #include "ui/ProviderPage.h"
 #include "ui/SatellitePage.h"
@@ -34,7 +34,7 @@ PageFrame::PageFrame(PageHost& form, QObject* parent) : QObject(parent), m_form(
 
 int PageFrame::CheckPageBeforeLeaving(int* row) const {
   if (row) *row = 0;
-  m_DataBase& db = m_form.Database();
+  m_DataBase& db = m_form.Doc().Database();
   const PageTab tab = TabAt(m_form.PageControl()->currentIndex());
   if (tab == PageTab::Service) return m_service->CheckServices(row);
   if (tab == PageTab::Transponder && db.GetViewDelivery() != DELIVERY_TERRESTRIAL) {
@@ -56,7 +56,7 @@ void PageFrame::SelectPageRow(int row) {
 }
 
 bool PageFrame::PC_MainChanging() {
-  if (!m_form.Document().databaseLoaded) return true;
+  if (!m_form.Doc().IsOpen()) return true;
   const PageTab tab = TabAt(m_form.PageControl()->currentIndex());
   bool allowed = true;
   if (tab == PageTab::Service || tab == PageTab::Transponder) {
@@ -67,9 +67,9 @@ bool PageFrame::PC_MainChanging() {
       ShowMessage(m_form.Dialogs(), static_cast<uint16_t>(code), notice::kValidationError);
       SelectPageRow(row);
     }
-    if (tab == PageTab::Service) m_form.Document().cutPending = false;
+    if (tab == PageTab::Service) m_form.SetCutPending(false);
   } else if (tab == PageTab::Hd) {
-    m_form.SetHdView(false);
+    m_form.Doc().Database().SetHdViewFlag(false);
   } else {
     m_favoritesPage = 1;
   }
@@ -107,21 +107,20 @@ bool PageFrame::eventFilter(QObject* watched, QEvent* event) {
 void PageFrame::GoTo(PageTab tab) { m_form.GoTo(tab); }
 
 void PageFrame::ClearServiceMarks() {
-  m_DataBase& db = m_form.Database();
+  m_DataBase& db = m_form.Doc().Database();
   for (int s = 0; s < dblayout::kServiceCount; ++s) db.SetServiceMark(s, false);
 }
 
 void PageFrame::SetFavoriteTabText() {
-  const bool defaultFile = m_form.Database().FileKind() == 4;
+  const bool defaultFile = m_form.Doc().Database().FileKind() == 4;
   QString caption = "Favorite";
-  if (defaultFile) caption = m_form.LanguageServiceMode() ? "Language Setvice" : "Favorite Setvice";
+  if (defaultFile)
+    caption = LanguageGroupsShown(m_form.Doc().Database()) ? "Language Setvice" : "Favorite Setvice";
   m_form.PageControl()->setTabText(TabIndex(PageTab::Favorite), caption);
 }
 
 void PageFrame::RefreshCurrentPage(PageCode pageCode) {
-  if (!m_form.Document().databaseLoaded) return;
-  // A file whose program header says the favorite groups are absent shows language groups.
-  m_form.SetLanguageServiceMode(m_form.Database().GetProgramMarker() == dblayout::kMarkerNoFavorites);
+  if (!m_form.Doc().IsOpen()) return;
   SetFavoriteTabText();
   ClearServiceMarks();
   switch (pageCode) {
@@ -155,8 +154,7 @@ void PageFrame::FocusPageList() {
   }
 }
 
-void PageFrame::AfterListKindChange(int serviceType) {
-  (void)serviceType;
+void PageFrame::AfterListKindChange() {
   ClearServiceMarks();
   m_service->AfterListKindChange();
   m_transponder->AfterListKindChange();
@@ -167,8 +165,7 @@ void PageFrame::AfterListKindChange(int serviceType) {
   if (code == PageCode::CaSystem) m_casystem->AfterListKindChange();
 }
 
-void PageFrame::AfterDeliveryChange(int deliveryKind) {
-  (void)deliveryKind;
+void PageFrame::AfterDeliveryChange() {
   ClearServiceMarks();
   m_service->AfterDeliveryChange();
   m_transponder->AfterDeliveryChange();

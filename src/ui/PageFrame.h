@@ -1,6 +1,6 @@
-// The page frame of the main window: page codes and the refresh dispatch, the leave check
-// before a page change or a save, the TV/radio and satellite/terrestrial switches and "Go to".
-// The window plugs it in through its hooks and signals (see app/window/InstallPages.h).
+// The page frame of the main window: the pages, the refresh dispatch, the leave check before a
+// page change or a save, the TV/radio and satellite/terrestrial switches and "Go to". The main
+// window owns it and calls it directly.
 #pragma once
 #include <QObject>
 
@@ -39,8 +39,8 @@ class PageFrame : public QObject {
 
  public slots:
   void RefreshCurrentPage(PageCode pageCode);
-  void AfterListKindChange(int serviceType);
-  void AfterDeliveryChange(int deliveryKind);
+  void AfterListKindChange();
+  void AfterDeliveryChange();
   void OnEditorReset();
 
  protected:

@@ -7,11 +7,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/DocumentState.h"
 #include "db/M_database.h"
+#include "db/RecordLatin1.h"
 #include "ui/NameEntry.h"
 #include "ui/ProviderPageLists.h"
-#include "ui/RecordText.h"
 
 namespace {
 struct PageNames {
@@ -88,12 +87,6 @@ ProviderPage::ProviderPage(PageHost& form, Kind kind)
   connect(m_services, &ColumnListView::itemClicked, this, &ProviderPage::ServiceClick);
 }
 
-void ProviderPage::SyncViewState() {
-  m_db.SetViewServiceType(m_form.ServiceType());
-  m_db.SetViewDelivery(m_form.DeliveryKind());
-  m_db.SetHdViewFlag(m_form.HdView());
-}
-
 int ProviderPage::Selected() const {
   return m_kind == Provider ? m_db.GetSelectedProvider() : m_db.GetSelectedCas();
 }
@@ -121,7 +114,6 @@ std::string ProviderPage::NameOf(int slot) const {
 
 void ProviderPage::RefreshPage() {
   if (!Loaded()) return;
-  SyncViewState();
   if (m_kind == Provider) {
     // Read before the fill: a fill that lists no services leaves no current service.
     const int currentProvider = m_db.GetServiceProvider(m_db.GetCurrentService());
@@ -200,10 +192,11 @@ void ProviderPage::NameKeyUp() {
   const int slot = Selected();
   const std::string text = ToRecord(m_name->text());
   if (text == NameOf(slot)) return;  // nothing typed
-  const bool stored = m_kind == Provider ? m_db.SetProviderName(slot, text) : m_db.SetCasName(slot, text);
+  const bool stored = Edit(
+      m_kind == Provider ? "Provider Name" : "CASystem Name",
+      [&] { return m_kind == Provider ? m_db.SetProviderName(slot, text) : m_db.SetCasName(slot, text); },
+      m_name);
   if (!stored) return;  // no entry selected
-  m_form.Document().dataModified = true;
-  m_form.RecordChange(m_kind == Provider ? "Provider Name" : "CASystem Name", m_name);
   FillList();
 }
 
@@ -212,14 +205,12 @@ void ProviderPage::NameKeyUp() {
 void ProviderPage::AfterListKindChange() {
   if (!Loaded()) return;
   ServiceClick(m_services->ItemIndex());
-  SyncViewState();
   FillServices();
   m_services->SetItemIndex(0);
 }
 
 void ProviderPage::AfterDeliveryChange() {
   if (!Loaded()) return;
-  SyncViewState();
   if (m_kind == Provider)
     FillList();
   else

@@ -42,7 +42,6 @@ class ProviderPage : public PageBase {
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void SyncViewState();
   int Selected() const;
   void SetSelected(int slot);
   int ViewCount() const;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "db/M_database.h"
-#include "ui/RecordText.h"
+#include "db/RecordLatin1.h"
 
 namespace {
 const char* const kCaptions[] = {"Index", "LONG.", "Antenna.Name", "LNB Frequency", "22K",

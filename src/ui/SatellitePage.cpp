@@ -11,11 +11,11 @@
 #include <QVBoxLayout>
 
 #include "db/M_database.h"
+#include "db/RecordLatin1.h"
 #include "ui/GridCellDelegate.h"
 #include "ui/HeadFit.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
-#include "ui/RecordText.h"
 #include "ui/SatelliteGridModel.h"
 
 using pagebars::ShowText;
@@ -91,9 +91,6 @@ int SatellitePage::GridRow() const { return m_grid->Row(); }
 void SatellitePage::SetGridRow(int row) { m_grid->SetRow(row); }
 
 void SatellitePage::RefreshSatellitePage() {
-  m_db.SetViewServiceType(m_form.ServiceType());
-  m_db.SetViewDelivery(m_form.DeliveryKind());
-  m_db.SetHdViewFlag(m_form.HdView());
   m_autoScan = 0;
   m_TB_AntTpNext->setText("Next (1/3)");
   m_TB_AntTpNext->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
@@ -166,7 +163,6 @@ void SatellitePage::FillSatelliteServices() {
 }
 
 void SatellitePage::AfterListKindChange() {
-  m_db.SetViewServiceType(m_form.ServiceType());
   if (m_form.CurrentPageCode() == PageCode::Satellite) FillSatelliteServices();
 }
 

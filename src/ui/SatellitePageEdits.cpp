@@ -14,12 +14,12 @@
 #include "app/UserDialogs.h"
 #include "db/M_database.h"
 #include "db/NumberText.h"
+#include "db/RecordLatin1.h"
 #include "db/TransponderLimits.h"
 #include "ui/LongitudeEntry.h"
 #include "ui/NameEntry.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
-#include "ui/RecordText.h"
 #include "ui/SatelliteGridModel.h"
 #include "ui/SatellitePage.h"
 
@@ -174,8 +174,10 @@ void SatellitePage::ShowAfterEdit() {
 template <typename Setter>
 void SatellitePage::EditSatellite(Setter set, const char* label, QObject* field) {
   if (!Loaded() || Selected() < 0) return;
-  if (!set(Selected())) return;
-  SetModified(label, field);
+  const int slot = Selected();
+  if (!Edit(
+          label, [&] { return set(slot); }, field))
+    return;
   ShowAfterEdit();
 }
 
@@ -195,7 +197,7 @@ void SatellitePage::E_SatLongKeyUp() {
   if (entry.kind == LongitudeEntry::Kind::Incomplete) return;  // a sign waiting for its number
   if (entry.kind == LongitudeEntry::Kind::Invalid) {
     // The field and the database go back to the position held when this entry began.
-    m_form.RefuseEntry(m_E_SatLong);
+    RefuseEntry(m_E_SatLong);
     ShowMessage(m_form.Dialogs(), kMsgInvalidLongitude, notice::kValidationError);
     m_E_SatLong->setFocus();
     ShowAfterEdit();
@@ -257,7 +259,7 @@ void SatellitePage::AutoScanEditKeyUp(QLineEdit* edit) {
   const std::string stored = frequency ? m_db.GetAutoScanTpFrequencyText(s, m_autoScan)
                                        : m_db.GetAutoScanTpSymbolRateText(s, m_autoScan);
   if (!IsValidNumber(edit->text(), 0, frequency ? tplimits::kMaxFrequencyMhz : tplimits::kMaxSymbolRate)) {
-    m_form.RefuseEntry(edit);
+    RefuseEntry(edit);
     ShowMessage(m_form.Dialogs(), frequency ? kMsgInvalidFrequency : kMsgInvalidSymbolRate,
                 notice::kValidationError);
     edit->setText(FromRecord(frequency ? m_db.GetAutoScanTpFrequencyText(s, m_autoScan)
@@ -267,9 +269,14 @@ void SatellitePage::AutoScanEditKeyUp(QLineEdit* edit) {
   }
   if (ToRecord(edit->text()) == stored) return;  // a key that typed nothing
   const std::string text = ToRecord(edit->text());
-  const bool written = frequency ? m_db.SetAutoScanTpFrequency(s, m_autoScan, text)
-                                 : m_db.SetAutoScanTpSymbolRate(s, m_autoScan, text);
-  if (written) SetModified("Auto Scan Transponder", edit);  // the bar keeps what was typed
+  // The bar keeps what was typed.
+  Edit(
+      "Auto Scan Transponder",
+      [&] {
+        return frequency ? m_db.SetAutoScanTpFrequency(s, m_autoScan, text)
+                         : m_db.SetAutoScanTpSymbolRate(s, m_autoScan, text);
+      },
+      edit);
 }
 
 void SatellitePage::TB_AntTpNextClick() {

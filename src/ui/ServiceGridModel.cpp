@@ -3,7 +3,7 @@
 #include <QPoint>
 
 #include "db/M_database.h"
-#include "ui/RecordText.h"
+#include "db/RecordLatin1.h"
 #include "ui/ServiceIcons.h"
 
 ServiceGridModel::ServiceGridModel(m_DataBase& db, QObject* parent) : PageGridModel(parent), m_db(db) {}

@@ -14,9 +14,9 @@
 
 #include "app/MessageCatalogue.h"
 #include "db/M_database.h"
+#include "db/RecordLatin1.h"
 #include "ui/DropDownCombo.h"
 #include "ui/HeadFit.h"
-#include "ui/RecordText.h"
 #include "ui/ServiceGridModel.h"
 #include "ui/WindowActions.h"
 
@@ -39,12 +39,6 @@ bool ServicePage::OnHdPage() const { return TabAt(m_form.PageControl()->currentI
 
 bool ServicePage::Satellite() const { return m_db.GetViewDelivery() != DELIVERY_TERRESTRIAL; }
 
-void ServicePage::SyncViewState() {
-  m_db.SetViewServiceType(m_form.ServiceType());
-  m_db.SetViewDelivery(m_form.DeliveryKind());
-  m_db.SetHdViewFlag(m_form.HdView());
-}
-
 int ServicePage::ServiceAtRow(int row) const { return m_model->ServiceAtRow(row); }
 
 int ServicePage::GridRow() const { return m_grid->Row(); }
@@ -62,10 +56,9 @@ void ServicePage::RestartServiceList() {
 void ServicePage::RepaintGrid() { m_grid->viewport()->update(); }
 
 void ServicePage::RefreshServicePage() {
-  SyncViewState();
   SetPasteEnabled(false);  // a refresh ends any pending cut
-  if (!OnHdPage()) m_SB_HdEdit->setText(m_form.HdView() ? "OUT HDChannel" : "TO HDChannel");
-  m_db.SetViewMode(m_form.HdView() ? VIEW_ALL_HD : VIEW_ALL);
+  if (!OnHdPage()) m_SB_HdEdit->setText(m_db.GetHdViewFlag() ? "OUT HDChannel" : "TO HDChannel");
+  m_db.SetViewMode(m_db.GetHdViewFlag() ? VIEW_ALL_HD : VIEW_ALL);
   m_db.BuildSatelliteView();
   m_db.BuildProviderView();
   m_db.BuildCasView();
@@ -122,13 +115,13 @@ void ServicePage::ApplyLayout() {
                                                     m_E_PCR, m_E_SID, m_SB_HdEdit, m_CB_SerPro, m_P_TerTp_sev,
                                                     m_P_SatTp_Sev, m_TB_SerAnt})
     w->setEnabled(program);
-  m_SB_Hd->setEnabled(program && m_form.ServiceType() == 0);
+  m_SB_Hd->setEnabled(program && m_db.GetViewServiceType() == 0);
   m_E_SerName->setReadOnly(!program);
   for (QAction* a : {m_PM_SerLocked, m_PM_SerSkip, m_PM_SerScr, m_PM_SerHd, m_PM_SerAdd, m_PM_SerDelete,
                      m_Moveto1, m_form.Actions().cut.popupItem, m_form.Actions().paste.popupItem})
     a->setVisible(program);
   m_PM_Favorite->menuAction()->setVisible(program);
-  if (Loaded()) SetCutEnabled(program && m_form.SortMode() == SORT_ORIGINAL);
+  if (Loaded()) SetCutEnabled(program && m_db.GetSortMode() == SORT_ORIGINAL);
 }
 
 void ServicePage::SetCutEnabled(bool on) { m_form.Actions().cut.SetEnabled(on); }
@@ -268,8 +261,7 @@ void ServicePage::OnEditorReset() {
 }
 
 void ServicePage::AfterListKindChange() {
-  SyncViewState();
-  const bool tv = m_form.ServiceType() == 0;
+  const bool tv = m_db.GetViewServiceType() == 0;
   m_PM_SerHd->setEnabled(tv);
   m_SB_Hd->setEnabled(tv && !m_favEdit);
   m_SB_HdEdit->setEnabled(tv && !m_favEdit);
@@ -282,7 +274,6 @@ void ServicePage::AfterListKindChange() {
 }
 
 void ServicePage::AfterDeliveryChange() {
-  SyncViewState();
   const bool satellite = Satellite();
   m_TB_SerAnt->setVisible(satellite);
   m_P_SatTp_Sev->setVisible(satellite);

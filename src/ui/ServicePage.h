@@ -125,11 +125,12 @@ class ServicePage : public PageBase, private PageGridHandler {
   // Helpers.
   bool OnHdPage() const;
   bool Satellite() const;
-  void SyncViewState();
   int ServiceAtRow(int row) const;
   void MakeRowCurrent();      // the service at the grid row becomes current
   void RestartServiceList();  // row 1, the service there becomes current, ShowCurrentService
   void MoveRule(int a, int b);
+  // Toggles the marked services (or the current one) in a group; says when the group is full.
+  void ToggleFavorite(int group);
   void ClearCutIfUnmarked();
   void SetPasteEnabled(bool on);
   void SetCutEnabled(bool on);

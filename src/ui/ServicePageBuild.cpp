@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/DocumentState.h"
 #include "app/UserDialogs.h"
 #include "db/M_database.h"
 #include "ui/DropDownCombo.h"
@@ -51,7 +50,7 @@ ServicePage::ServicePage(PageHost& form) : PageBase(form, PageTab::Service) {
   m_grid = new PageGridView(*this, "XSG_Service", this);
   m_delegate =
       new GridCellDelegate([this](int row) { return m_db.IsServiceMarked(m_model->ServiceAtRow(row)); },
-                           [this] { return m_form.Document().cutPending; }, this);
+                           [this] { return m_form.CutPending(); }, this);
   m_grid->setModel(m_model);
   m_grid->setItemDelegate(m_delegate);
   layout->addWidget(m_TB_Service2);
@@ -65,9 +64,6 @@ ServicePage::ServicePage(PageHost& form) : PageBase(form, PageTab::Service) {
   m_formFind = new FormFind(m_db, form.DialogParent());
   m_formMove = new FormMove(form, form.DialogParent());
   ConnectWindowCommands();
-  m_db.SetFavoriteNoticeHandler([this](const std::string& text) {
-    m_form.Dialogs().Notify(NoticeStyle{NoticeKind::Warning, ButtonSet::Ok}, text);
-  });
   OnEditorReset();
   FillServiceGrid();
 }

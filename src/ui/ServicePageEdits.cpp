@@ -12,10 +12,10 @@
 
 #include "app/UserDialogs.h"
 #include "db/M_database.h"
+#include "db/RecordLatin1.h"
 #include "db/TransponderLimits.h"
 #include "ui/DropDownCombo.h"
 #include "ui/NumericEntry.h"
-#include "ui/RecordText.h"
 #include "ui/ServicePage.h"
 
 namespace {
@@ -56,8 +56,8 @@ void ServicePage::E_SerNameKeyUp() {
   if (!m_db.IsServiceUsed(s)) return;
   const std::string text = ToRecord(m_E_SerName->text());
   if (text == m_db.GetServiceName(s)) return;  // nothing typed
-  m_db.SetServiceName(s, text);
-  SetModified("Service Name", m_E_SerName);
+  Edit(
+      "Service Name", [&] { return m_db.SetServiceName(s, text); }, m_E_SerName);
   RefreshServiceRows();
   ShowCurrentService();
 }
@@ -83,7 +83,7 @@ void ServicePage::PidKeyUp(QLineEdit* edit) {
     if (!IsValidNumber(edit->text(), 0, f.max)) {
       // The entry goes, with every valid prefix of it already stored: the field and the
       // database hold what they held when the entry began.
-      m_form.RefuseEntry(edit);
+      RefuseEntry(edit);
       ShowMessage(m_form.Dialogs(), kMsgInvalidPid);
       RefreshServiceRows();
       edit->setText(FromRecord((m_db.*f.get)(s)));
@@ -91,8 +91,9 @@ void ServicePage::PidKeyUp(QLineEdit* edit) {
       return;
     }
     if (ToRecord(edit->text()) == stored) return;  // nothing typed
-    (m_db.*f.set)(s, ToRecord(edit->text()));
-    SetModified("PID Edit", edit);
+    Edit(
+        edit == m_E_SID ? "Service ID Edit" : "PID Edit",
+        [&] { return (m_db.*f.set)(s, ToRecord(edit->text())); }, edit);
     if (edit != m_E_Pmt) RefreshServiceRows();
     ShowCurrentService();
   }
@@ -120,7 +121,7 @@ void ServicePage::TransponderEditKeyUp(QLineEdit* edit) {
   if (edit == m_E_TerTpFre_Sev) max = tplimits::kMaxTerFrequencyKhz, code = kMsgInvalidFrequency;
   if (edit == m_E_TerTpChNo_Sev) max = tplimits::kMaxTerChannel, code = kMsgInvalidChannel;
   if (!IsValidNumber(edit->text(), 0, max)) {
-    m_form.RefuseEntry(edit);
+    RefuseEntry(edit);
     ShowMessage(m_form.Dialogs(), code);
     RefreshServiceRows();
     edit->setText(StoredTransponderText(edit));
@@ -131,44 +132,47 @@ void ServicePage::TransponderEditKeyUp(QLineEdit* edit) {
   const QString typed = edit->text();
   if (typed == StoredTransponderText(edit)) return;
   const std::string text = ToRecord(typed);
-  bool written = false;
-  if (edit == m_E_SerTpFre) written = m_db.SetTransponderFrequency(t, text);
-  if (edit == m_E_SerTpSys) written = m_db.SetTransponderSymbolRate(t, text);
-  if (edit == m_E_TerTpFre_Sev) written = m_db.SetTerTransponderFrequency(t, text);
-  if (edit == m_E_TerTpChNo_Sev) written = m_db.SetTerTransponderChannel(t, text);
+  const bool written = Edit(
+      "Transponder Edit",
+      [&] {
+        if (edit == m_E_SerTpFre) return m_db.SetTransponderFrequency(t, text);
+        if (edit == m_E_SerTpSys) return m_db.SetTransponderSymbolRate(t, text);
+        if (edit == m_E_TerTpFre_Sev) return m_db.SetTerTransponderFrequency(t, text);
+        if (edit == m_E_TerTpChNo_Sev) return m_db.SetTerTransponderChannel(t, text);
+        return false;
+      },
+      edit);
   if (!written) return;
-  SetModified("Transponder Edit", edit);
   RefreshServiceRows();
   ShowCurrentService();
 }
 
 void ServicePage::CB_SerTpFECSelect(int index) {
   if (!Loaded() || m_db.GetSelectedTransponder() < 0) return;
-  m_db.SetMarkedTranspondersFec(index);
-  SetModified("FEC");
+  Edit("FEC", [&] { m_db.SetMarkedTranspondersFec(index); });
   RefreshServiceRows();
   ShowCurrentService();
 }
 
 void ServicePage::CB_SerTpPolSelect(int index) {
   if (!Loaded() || m_db.GetSelectedTransponder() < 0) return;
-  m_db.SetMarkedTranspondersPolarity(index);
-  SetModified("Polarity");
+  Edit("Polarity", [&] { m_db.SetMarkedTranspondersPolarity(index); });
   RefreshServiceRows();
   ShowCurrentService();
 }
 
 void ServicePage::CB_SerTpModSelect(int index) {
   if (!Loaded()) return;
-  if (m_db.SetTransponderModulation(m_db.GetSelectedTransponder(), index)) SetModified("Modulation");
+  Edit("Modulation", [&] { return m_db.SetTransponderModulation(m_db.GetSelectedTransponder(), index); });
   RefreshServiceRows();
   ShowCurrentService();
 }
 
 void ServicePage::CB_TerTpBWSelect(int index) {
   if (!Loaded() || m_db.GetSelectedTransponder() < 0) return;
-  if (m_db.SetTerTransponderBandwidth(m_db.GetSelectedTransponder(), index)) SetModified("Bandwidth");
-  m_form.PreparePage();
+  // The page shows the changed transponder everywhere it lists it.
+  EditAndRefresh("Bandwidth",
+                 [&] { return m_db.SetTerTransponderBandwidth(m_db.GetSelectedTransponder(), index); });
   ShowCurrentService();
 }
 
@@ -195,8 +199,7 @@ void ServicePage::TransponderSelect(int index) {
   }
   const int n = std::max(1, m_db.CountMarkedServices());
   if (m_db.CountTransponderServices(t) + n < 121) {
-    SetModified("Transponder");
-    m_db.SetMarkedServicesTransponder(t);
+    Edit("Transponder", [&] { m_db.SetMarkedServicesTransponder(t); });
     RefreshServiceRows();
   } else {
     ShowMessage(m_form.Dialogs(), kMsgTransponderFull);
@@ -219,15 +222,13 @@ void ServicePage::CB_SerProSelect(int index) {
   const int provider = m_db.GetProviderViewEntry(index + 1);
   m_db.SetSelectedProvider(provider);  // the click
   if (!m_db.IsServiceUsed(m_db.GetCurrentService())) return;
-  SetModified("Provider");
-  m_db.SetMarkedServicesProvider(provider);
+  Edit("Provider", [&] { m_db.SetMarkedServicesProvider(provider); });
   RefreshServiceRows();
   ShowCurrentService();
 }
 
 void ServicePage::CB_SerProKeyUp() {
   if (!Loaded()) return;
-  SetModified("Service Change");
   RefreshServiceRows();
   ShowCurrentService();
 }
@@ -247,8 +248,9 @@ void ServicePage::TB_SerAntClick() {
 }
 
 bool ServicePage::ReportPageProblem() {
+  if (OnHdPage()) return false;  // the HD page has no check of its own
   int row = 0;
-  const int code = m_form.CheckPageBeforeLeaving(&row);
+  const int code = CheckServices(&row);
   if (!code) return false;
   ShowMessage(m_form.Dialogs(), static_cast<uint16_t>(code), notice::kValidationError);
   SelectRow(row);
@@ -280,13 +282,12 @@ void ServicePage::PM_SerSatListClick(int tag) {
 
 void ServicePage::SB_HdEditClick() {
   if (!Loaded()) return;
-  m_form.SetHdView(!m_form.HdView());
+  m_db.SetHdViewFlag(!m_db.GetHdViewFlag());
   if (ReportPageProblem()) {
-    m_form.SetHdView(!m_form.HdView());  // the switch stays where it was
+    m_db.SetHdViewFlag(!m_db.GetHdViewFlag());  // the switch stays where it was
     return;
   }
-  m_SB_HdEdit->setText(m_form.HdView() ? "OUT HDChannel" : "TO HDChannel");
-  SyncViewState();
+  m_SB_HdEdit->setText(m_db.GetHdViewFlag() ? "OUT HDChannel" : "TO HDChannel");
   m_db.BuildTransponderView();
   m_db.BuildServiceView();
   FillServiceGrid();

@@ -4,10 +4,9 @@
 #include <QHeaderView>
 #include <QToolButton>
 
-#include "app/DocumentState.h"
 #include "app/UserDialogs.h"
 #include "db/M_database.h"
-#include "ui/RecordText.h"
+#include "db/RecordLatin1.h"
 #include "ui/ServiceGridModel.h"
 #include "ui/ServicePage.h"
 
@@ -70,8 +69,8 @@ void ServicePage::GridHeadMove(PageGridView&, int column) {
 }
 
 void ServicePage::ClearCutIfUnmarked() {
-  if (m_form.Document().cutPending && m_db.CountMarkedServices() == 0) {
-    m_form.Document().cutPending = false;
+  if (m_form.CutPending() && m_db.CountMarkedServices() == 0) {
+    m_form.SetCutPending(false);
     SetPasteEnabled(false);
   }
 }
@@ -112,7 +111,7 @@ void ServicePage::GridDblClick(PageGridView&) {
     const int s = ServiceAtRow(m_lastRow);
     if (s >= 0) m_db.ToggleServiceMark(s);
     RepaintGrid();
-  } else if (m_form.Document().cutPending) {
+  } else if (m_form.CutPending()) {
     const int s = ServiceAtRow(m_currentRow);
     if (s >= 0) m_db.ToggleServiceMark(s);
     RepaintGrid();
@@ -133,8 +132,7 @@ void ServicePage::GridDragDrop(PageGridView&, const QString&, int, int row) { XS
 
 void ServicePage::XSG_ServiceDragDrop(int targetRow) {
   if (!Loaded()) return;
-  SetModified("Move Services");
-  MoveRule(m_lastRow, targetRow);
+  Edit("Move Services", [&] { MoveRule(m_lastRow, targetRow); });
 }
 
 void ServicePage::MoveRule(int a, int b) {
@@ -163,8 +161,7 @@ void ServicePage::MoveRule(int a, int b) {
 
 void ServicePage::PM_SerCutClick() {
   if (!Loaded() || m_favEdit) return;
-  SetModified("Cut Services");
-  m_form.Document().cutPending = true;
+  m_form.SetCutPending(true);
   if (m_db.CountMarkedServices() == 0) {
     GridDblClick(*m_grid);
     m_cutRow = GridRow();
@@ -175,10 +172,9 @@ void ServicePage::PM_SerCutClick() {
 }
 
 void ServicePage::PM_SerPasteClick() {
-  if (!Loaded() || !m_form.Document().cutPending) return;
-  SetModified("Paste Services");
-  MoveRule(m_cutRow, m_currentRow);
-  m_form.Document().cutPending = false;
+  if (!Loaded() || !m_form.CutPending()) return;
+  Edit("Paste Services", [&] { MoveRule(m_cutRow, m_currentRow); });
+  m_form.SetCutPending(false);
   SetPasteEnabled(false);
   RepaintGrid();
 }
@@ -187,32 +183,28 @@ void ServicePage::PM_SerPasteClick() {
 
 void ServicePage::TB_LockClick() {
   if (!Loaded()) return;
-  SetModified("Lock");
-  m_db.ToggleMarkedServicesLocked();
+  Edit("Lock", [&] { m_db.ToggleMarkedServicesLocked(); });
   ShowCurrentService();
   RepaintGrid();
 }
 
 void ServicePage::TB_SkipClick() {
   if (!Loaded()) return;
-  SetModified("Skip");
-  m_db.ToggleMarkedServicesSkipped();
+  Edit("Skip", [&] { m_db.ToggleMarkedServicesSkipped(); });
   ShowCurrentService();
   RepaintGrid();
 }
 
 void ServicePage::TB_ScrClick() {
   if (!Loaded()) return;
-  SetModified("Scrambled");
-  m_db.ToggleMarkedServicesScrambled();
+  Edit("Scrambled", [&] { m_db.ToggleMarkedServicesScrambled(); });
   ShowCurrentService();
   RepaintGrid();
 }
 
 void ServicePage::SB_HdClick() {
   if (!Loaded()) return;
-  SetModified("HD");
-  m_db.ToggleMarkedServicesHd();
+  Edit("HD", [&] { m_db.ToggleMarkedServicesHd(); });
   ShowCurrentService();
   RepaintGrid();
 }
@@ -220,14 +212,18 @@ void ServicePage::SB_HdClick() {
 void ServicePage::TB_Fav1Click(int group) {
   if (!Loaded() || group < 0 || group > 31) return;
   if (m_db.GetFavoriteGroupCount(group) >= 200) {
-    m_form.Dialogs().Notify(NoticeStyle{NoticeKind::Warning, ButtonSet::Ok},
-                            "Current favorite table is full!");
+    m_form.Dialogs().Notify(NoticeStyle{NoticeKind::Warning, ButtonSet::Ok}, kFavoriteGroupFullText);
     return;
   }
-  SetModified("Favorite");
+  ToggleFavorite(group);
+}
+
+void ServicePage::ToggleFavorite(int group) {
   // The marked services of the view, or the current one when none is marked; the group takes
   // no more than 200.
-  m_db.ToggleServicesFavorite(m_db.MarkedOrCurrentServices(), 1u << group);
+  const bool full = Edit(
+      "Favorite", [&] { return m_db.ToggleServicesFavorite(m_db.MarkedOrCurrentServices(), 1u << group); });
+  if (full) m_form.Dialogs().Notify(NoticeStyle{NoticeKind::Warning, ButtonSet::Ok}, kFavoriteGroupFullText);
   ShowCurrentService();
   RepaintGrid();
 }
@@ -237,8 +233,5 @@ void ServicePage::SB_Fav1Click(int group) {
     ShowServiceFavorites(m_db.GetCurrentService());  // the button shows the stored state
     return;
   }
-  SetModified("Favorite");
-  m_db.ToggleServicesFavorite(m_db.MarkedOrCurrentServices(), 1u << group);
-  ShowCurrentService();
-  RepaintGrid();
+  ToggleFavorite(group);
 }

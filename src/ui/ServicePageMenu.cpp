@@ -4,12 +4,11 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "app/DocumentState.h"
 #include "app/UserDialogs.h"
 #include "db/M_database.h"
+#include "db/RecordLatin1.h"
 #include "ui/FormFind.h"
 #include "ui/FormMove.h"
-#include "ui/RecordText.h"
 #include "ui/ServiceGridModel.h"
 #include "ui/ServicePage.h"
 #include "ui/WindowActions.h"
@@ -45,13 +44,12 @@ void ServicePage::PM_ServiceRightPopup() {
   for (int g = 0; g < 32; ++g)
     m_PM_Fav[static_cast<size_t>(g)]->setText((mask & (1u << g) ? "YES    " : "NO     ") +
                                               FromRecord(m_db.GetFavoriteGroupName(g)));
-  m_form.Actions().paste.popupItem->setEnabled(m_form.Document().cutPending);
+  m_form.Actions().paste.popupItem->setEnabled(m_form.CutPending());
 }
 
 void ServicePage::PM_SortAlphaClick(int sortMode) {
   if (!Loaded()) return;
   const bool serviceOrder = m_db.ApplySortCommand(sortMode);
-  m_form.SetSortMode(m_db.GetSortMode());
   m_Moveto1->setEnabled(serviceOrder);
   SetCutEnabled(serviceOrder && !m_favEdit);
   FillServiceGrid();
@@ -64,7 +62,7 @@ void ServicePage::SelectServicesCommand(int command) {
   const int row = GridRow();
   // Every command but "Select Others" starts from no marks, which also ends a pending cut.
   if (command != 2) {
-    m_form.Document().cutPending = false;
+    m_form.SetCutPending(false);
     SetPasteEnabled(false);
   }
   switch (command) {
@@ -83,9 +81,8 @@ void ServicePage::SelectServicesCommand(int command) {
 void ServicePage::PM_SerAddServiceClick() {
   if (!Loaded() || m_favEdit) return;
   const int row = GridRow();
-  const int slot = m_db.AddService(row, m_form.HdView());
+  const int slot = Edit("Add Service", [&] { return m_db.AddService(row, m_db.GetHdViewFlag()); });
   if (slot < 0) return;
-  SetModified("Add Service");
   m_db.SetCurrentService(slot);
   FillServiceGrid();
   SetGridRow(m_db.FindServiceViewPosition(slot));
@@ -97,8 +94,7 @@ void ServicePage::PM_SerDeleteServiceClick() {
   if (!m_db.IsServiceUsed(m_db.GetCurrentService()) && m_db.CountMarkedServices() == 0) return;
   if (!AskMessage(m_form.Dialogs(), kMsgDeleteService)) return;
   const int row = GridRow();
-  m_db.DeleteMarkedServices();
-  SetModified("Delete Service");
+  Edit("Delete Service", [&] { m_db.DeleteMarkedServices(); });
   FillServiceGrid();
   const int count = m_db.GetServiceViewCount();
   SetGridRow(row <= count ? row : count > 0 ? count : 1);
@@ -110,10 +106,9 @@ void ServicePage::Moveto1Click() {
   if (!Loaded() || m_favEdit || m_db.GetServiceViewCount() == 0) return;
   const int target = m_formMove->Run(m_db.GetServiceViewCount());
   if (target < 1) return;
-  SetModified("Move Services");
   // The row the menu was opened on; the grid row when the menu came from the keyboard.
   const int source = m_lastRow >= 1 && m_lastRow <= m_db.GetServiceViewCount() ? m_lastRow : GridRow();
-  m_db.MoveServicesToPosition(source, target);
+  Edit("Move Services", [&] { m_db.MoveServicesToPosition(source, target); });
   FillServiceGrid();
   SetGridRow(target);
 }

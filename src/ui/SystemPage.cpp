@@ -13,10 +13,9 @@
 #include <QTimeEdit>
 #include <algorithm>
 
-#include "app/DocumentState.h"
 #include "app/UserDialogs.h"
 #include "db/M_database.h"
-#include "ui/RecordText.h"
+#include "db/RecordLatin1.h"
 
 namespace {
 
@@ -44,13 +43,11 @@ void SelectQuietly(QComboBox* combo, int item) {
 
 }  // namespace
 
-void SystemPage::Modified() {
-  m_form.Document().settingsModified = true;
+void SystemPage::Modified(const std::function<void()>& change) {
   // Typing into a time or date edit is one step until the focus leaves it.
   QWidget* focus = QApplication::focusWidget();
-  m_form.RecordChange(
-      "System Setting",
-      qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QLineEdit*>(focus) ? focus : nullptr);
+  Edit("System Setting", change,
+       qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QLineEdit*>(focus) ? focus : nullptr);
 }
 
 int SystemPage::LanguageCode(int item) const {
@@ -190,75 +187,78 @@ void SystemPage::ShowShiftedDateTime() {
 // picker keeps showing exactly what the user set.
 void SystemPage::CurrentDateTimeChange() {
   if (!Loaded()) return;
-  Modified();
-  const QDateTime shown(m_CurrentDate->date(),
-                        QTime(m_CurrentTime->time().hour(), m_CurrentTime->time().minute()), Qt::UTC);
-  const QDateTime stored = ShiftClock(shown, -ShownClockShift());
-  m_db.SetClockYear(stored.date().year());
-  m_db.SetClockMonth(stored.date().month());
-  m_db.SetClockDay(stored.date().day());
-  m_db.SetClockHour(stored.time().hour());
-  m_db.SetClockMinute(stored.time().minute());
+  Modified([&] {
+    const QDateTime shown(m_CurrentDate->date(),
+                          QTime(m_CurrentTime->time().hour(), m_CurrentTime->time().minute()), Qt::UTC);
+    const QDateTime stored = ShiftClock(shown, -ShownClockShift());
+    m_db.SetClockYear(stored.date().year());
+    m_db.SetClockMonth(stored.date().month());
+    m_db.SetClockDay(stored.date().day());
+    m_db.SetClockHour(stored.time().hour());
+    m_db.SetClockMinute(stored.time().minute());
+  });
 }
 
 void SystemPage::CB_AutUpdateSelect(int item) {
   if (!Loaded()) return;
-  Modified();
-  const bool on = item == kOn;
-  m_CurrentDate->setEnabled(!on);
-  m_CurrentTime->setEnabled(!on);
-  m_CB_GmtOff->setEnabled(on);
-  m_db.SetAutoUpdate(item);
-  ShowShiftedDateTime();
+  Modified([&] {
+    const bool on = item == kOn;
+    m_CurrentDate->setEnabled(!on);
+    m_CurrentTime->setEnabled(!on);
+    m_CB_GmtOff->setEnabled(on);
+    m_db.SetAutoUpdate(item);
+    ShowShiftedDateTime();
+  });
 }
 
 // ---- combos ----
 
 void SystemPage::SimpleSelect(const SimpleCombo& c, int item) {
   if (!Loaded() || item < 0) return;
-  Modified();
-  (m_db.*c.set)(item + c.offset);
+  Modified([&] { (m_db.*c.set)(item + c.offset); });
 }
 
 void SystemPage::CB_MenuLangSelect(int item) {
   if (!Loaded()) return;
   const int code = LanguageCode(item);
   if (code < 0) return;
-  Modified();
-  m_db.SetMenuLanguage(code);
-  m_db.SetAudioLanguage(code);
-  m_db.SetEpgLanguage(code);
-  m_db.SetTeletextLanguage(code);
-  m_db.SetSubtitleLanguage(code);
-  for (QComboBox* c : {m_CB_AudLang, m_CB_EpgLang, m_CB_TelLang, m_CB_SubLang}) SelectQuietly(c, item);
+  Modified([&] {
+    m_db.SetMenuLanguage(code);
+    m_db.SetAudioLanguage(code);
+    m_db.SetEpgLanguage(code);
+    m_db.SetTeletextLanguage(code);
+    m_db.SetSubtitleLanguage(code);
+    for (QComboBox* c : {m_CB_AudLang, m_CB_EpgLang, m_CB_TelLang, m_CB_SubLang}) SelectQuietly(c, item);
+  });
 }
 
 void SystemPage::LanguageSelect(QComboBox* combo, int item) {
   if (!Loaded()) return;
   const int code = LanguageCode(item);
   if (code < 0) return;
-  Modified();
-  if (combo == m_CB_AudLang)
-    m_db.SetAudioLanguage(code);
-  else if (combo == m_CB_EpgLang)
-    m_db.SetEpgLanguage(code);
-  else if (combo == m_CB_TelLang)
-    m_db.SetTeletextLanguage(code);
-  else if (combo == m_CB_SubLang)
-    m_db.SetSubtitleLanguage(code);
+  Modified([&] {
+    if (combo == m_CB_AudLang)
+      m_db.SetAudioLanguage(code);
+    else if (combo == m_CB_EpgLang)
+      m_db.SetEpgLanguage(code);
+    else if (combo == m_CB_TelLang)
+      m_db.SetTeletextLanguage(code);
+    else if (combo == m_CB_SubLang)
+      m_db.SetSubtitleLanguage(code);
+  });
 }
 
 void SystemPage::TvOutputSelect(QComboBox* combo, int item) {
   if (!Loaded() || item < 0) return;
-  Modified();
-  m_db.SetTvOutput(item);
-  SelectQuietly(combo == m_CB_TVSca ? m_CB_YPbProutput : m_CB_TVSca, item);
+  Modified([&] {
+    m_db.SetTvOutput(item);
+    SelectQuietly(combo == m_CB_TVSca ? m_CB_YPbProutput : m_CB_TVSca, item);
+  });
 }
 
 void SystemPage::CB_TVStaSelect(int item) {
   if (!Loaded() || item < 0) return;
-  Modified();
-  m_db.SetTvStandard(item < 2 ? item : item + 2);
+  Modified([&] { m_db.SetTvStandard(item < 2 ? item : item + 2); });
 }
 
 // ---- parental control times ----
@@ -275,76 +275,81 @@ void SystemPage::StoreAllowEnd() {
 
 void SystemPage::CB_AllTimeSelect(int item) {
   if (!Loaded() || item < 0) return;
-  Modified();
-  const bool enable = item == kEnable;
-  m_AllowStartTime->setEnabled(enable);
-  m_AllowEndTime->setEnabled(enable);
-  if (enable) {
-    const QTime start = Now();
-    SetPicker(m_AllowStartTime, start.hour(), start.minute());
-    const QTime end = MinuteLater(start);
-    SetPicker(m_AllowEndTime, end.hour(), end.minute());
-    StoreAllowStart();
-    StoreAllowEnd();
-  }
-  m_db.SetAllowedTimeSwitch(item);
+  Modified([&] {
+    const bool enable = item == kEnable;
+    m_AllowStartTime->setEnabled(enable);
+    m_AllowEndTime->setEnabled(enable);
+    if (enable) {
+      const QTime start = Now();
+      SetPicker(m_AllowStartTime, start.hour(), start.minute());
+      const QTime end = MinuteLater(start);
+      SetPicker(m_AllowEndTime, end.hour(), end.minute());
+      StoreAllowStart();
+      StoreAllowEnd();
+    }
+    m_db.SetAllowedTimeSwitch(item);
+  });
 }
 
 void SystemPage::AllowStartTimeChange() {
   if (!Loaded()) return;
-  Modified();
-  StoreAllowStart();
-  const QTime start = m_AllowStartTime->time();
-  const QTime end = m_AllowEndTime->time();
-  if (end.hour() < start.hour() || (end.hour() == start.hour() && end.minute() <= start.minute())) {
-    const QTime later = MinuteLater(start);
-    SetPicker(m_AllowEndTime, later.hour(), later.minute());
-    StoreAllowEnd();
-  }
+  Modified([&] {
+    StoreAllowStart();
+    const QTime start = m_AllowStartTime->time();
+    const QTime end = m_AllowEndTime->time();
+    if (end.hour() < start.hour() || (end.hour() == start.hour() && end.minute() <= start.minute())) {
+      const QTime later = MinuteLater(start);
+      SetPicker(m_AllowEndTime, later.hour(), later.minute());
+      StoreAllowEnd();
+    }
+  });
 }
 
 void SystemPage::AllowEndTimeChange() {
   if (!Loaded()) return;
-  Modified();
-  StoreAllowEnd();
+  Modified([&] { StoreAllowEnd(); });
 }
 
 // ---- timers ----
 
 void SystemPage::CB_PowOnSelect(int item) {
   if (!Loaded() || item < 0) return;
-  Modified();
-  m_PowerOnTime->setEnabled(item == kEnable);
-  if (item == kEnable) {
-    SetPicker(m_PowerOnTime, Now().hour(), Now().minute());
-    PowerOnTimeChange();
-  }
-  m_db.SetPowerOnSwitch(item);
+  Modified([&] {
+    m_PowerOnTime->setEnabled(item == kEnable);
+    if (item == kEnable) {
+      SetPicker(m_PowerOnTime, Now().hour(), Now().minute());
+      PowerOnTimeChange();
+    }
+    m_db.SetPowerOnSwitch(item);
+  });
 }
 
 void SystemPage::CB_PowOffSelect(int item) {
   if (!Loaded() || item < 0) return;
-  Modified();
-  m_PowerOffTime->setEnabled(item == kEnable);
-  if (item == kEnable) {
-    SetPicker(m_PowerOffTime, Now().hour(), Now().minute());
-    PowerOffTimeChange();
-  }
-  m_db.SetPowerOffSwitch(item);
+  Modified([&] {
+    m_PowerOffTime->setEnabled(item == kEnable);
+    if (item == kEnable) {
+      SetPicker(m_PowerOffTime, Now().hour(), Now().minute());
+      PowerOffTimeChange();
+    }
+    m_db.SetPowerOffSwitch(item);
+  });
 }
 
 void SystemPage::PowerOnTimeChange() {
   if (!Loaded()) return;
-  Modified();
-  m_db.SetPowerOnHour(m_PowerOnTime->time().hour());
-  m_db.SetPowerOnMinute(m_PowerOnTime->time().minute());
+  Modified([&] {
+    m_db.SetPowerOnHour(m_PowerOnTime->time().hour());
+    m_db.SetPowerOnMinute(m_PowerOnTime->time().minute());
+  });
 }
 
 void SystemPage::PowerOffTimeChange() {
   if (!Loaded()) return;
-  Modified();
-  m_db.SetPowerOffHour(m_PowerOffTime->time().hour());
-  m_db.SetPowerOffMinute(m_PowerOffTime->time().minute());
+  Modified([&] {
+    m_db.SetPowerOffHour(m_PowerOffTime->time().hour());
+    m_db.SetPowerOffMinute(m_PowerOffTime->time().minute());
+  });
 }
 
 // ---- password ----
@@ -375,8 +380,7 @@ void SystemPage::E_PassKeyUp() {
 void SystemPage::E_ConPassChange(const QString& text) {
   if (!Loaded() || m_E_ConPass->isReadOnly() || text.size() != kPasswordLength || text != m_E_Pass->text())
     return;
-  Modified();
-  m_db.SetPin(ToRecord(text));
+  Modified([&] { m_db.SetPin(ToRecord(text)); });
 }
 
 // An empty confirmation may be left: nothing was stored, so the password change is abandoned.

@@ -3,6 +3,7 @@
 // Edits set the window's settings-modified flag, never the data-modified flag.
 #pragma once
 #include <QDateTime>
+#include <functional>
 #include <vector>
 
 #include "ui/PageBase.h"
@@ -70,7 +71,8 @@ class SystemPage : public PageBase {
     int offset;
   };
 
-  void Modified();
+  // Runs `change` on the settings record as one undo step.
+  void Modified(const std::function<void()>& change);
   void BuildPage();
   QGroupBox* NewPanel(const char* name, const QString& heading);
   QWidget* AddRow(QGroupBox* panel, const char* name, const QString& caption, QWidget* control);

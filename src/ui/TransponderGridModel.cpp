@@ -4,7 +4,7 @@
 
 #include "db/M_database.h"
 #include "db/NumberText.h"
-#include "ui/RecordText.h"
+#include "db/RecordLatin1.h"
 
 namespace {
 const char* const kSatCaptions[] = {"TP.NO", "Freq", "Pol", "Sym", "FEC", "Antenna Index"};

@@ -12,11 +12,11 @@
 #include <utility>
 
 #include "db/M_database.h"
+#include "db/RecordLatin1.h"
 #include "ui/GridCellDelegate.h"
 #include "ui/HeadFit.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
-#include "ui/RecordText.h"
 #include "ui/TransponderGridModel.h"
 
 using pagebars::ShowText;
@@ -140,11 +140,6 @@ void TransponderPage::BuildEditBars(QWidget* parent) {
 
 bool TransponderPage::Satellite() const { return m_db.GetViewDelivery() != DELIVERY_TERRESTRIAL; }
 
-void TransponderPage::SyncViewState() {
-  m_db.SetViewServiceType(m_form.ServiceType());
-  m_db.SetViewDelivery(m_form.DeliveryKind());
-}
-
 int TransponderPage::GridRow() const { return m_grid->Row(); }
 
 void TransponderPage::SetGridRow(int row) { m_grid->SetRow(row); }
@@ -160,7 +155,6 @@ void TransponderPage::SetHideCaption(bool hiding) {
 }
 
 void TransponderPage::RefreshTransponderPage() {
-  SyncViewState();
   m_db.SetViewMode(VIEW_SATELLITE);
   const bool satellite = Satellite();
   const int selected = m_db.GetSelectedTransponder();
@@ -260,12 +254,10 @@ void TransponderPage::SelectRow(int row) {
 }
 
 void TransponderPage::AfterListKindChange() {
-  SyncViewState();
   if (m_form.CurrentPageCode() == PageCode::Transponder) FillTransponderServices();
 }
 
 void TransponderPage::AfterDeliveryChange() {
-  SyncViewState();
   if (m_form.CurrentPageCode() != PageCode::Transponder) return;
   m_db.BuildTransponderView();
   FillTransponderGrid();

@@ -86,9 +86,9 @@ class TransponderPage : public PageBase, private PageGridHandler {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   bool Satellite() const;
-  void SyncViewState();
-  void SelectTransponderAtRow();  // the transponder at the grid row becomes selected
-  void ShowAfterEdit();           // RefreshTransponderRows and ShowSelectedTransponder
+  void SelectTransponderAtRow();    // the transponder at the grid row becomes selected
+  void MoveTransponderRows(int b);  // the drop of the row under the mouse (or the marked) on row b
+  void ShowAfterEdit();             // RefreshTransponderRows and ShowSelectedTransponder
   void RestoreNumberEdit(QLineEdit* edit);
   QString StoredNumberText(QLineEdit* edit) const;
   void SetHideCaption(bool hiding);

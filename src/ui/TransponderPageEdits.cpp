@@ -9,9 +9,9 @@
 
 #include "app/UserDialogs.h"
 #include "db/M_database.h"
+#include "db/RecordLatin1.h"
 #include "db/TransponderLimits.h"
 #include "ui/NumericEntry.h"
-#include "ui/RecordText.h"
 #include "ui/TransponderGridModel.h"
 #include "ui/TransponderPage.h"
 
@@ -106,7 +106,7 @@ void TransponderPage::NumberEditKeyUp(QLineEdit* edit) {
   if (edit == m_E_TerTpChNo) max = tplimits::kMaxTerChannel, code = kMsgInvalidChannel;
   if (!IsValidNumber(edit->text(), 0, max)) {
     // The field and the database go back to what they held when this entry began.
-    m_form.RefuseEntry(edit);
+    RefuseEntry(edit);
     ShowMessage(m_form.Dialogs(), code, notice::kValidationError);
     RefreshTransponderRows();
     RestoreNumberEdit(edit);
@@ -115,13 +115,17 @@ void TransponderPage::NumberEditKeyUp(QLineEdit* edit) {
   }
   if (edit->text() == StoredNumberText(edit)) return;  // a key that typed nothing
   const std::string text = ToRecord(edit->text());
-  bool written = false;
-  if (edit == m_E_SatTpFre) written = m_db.SetTransponderFrequency(t, text);
-  if (edit == m_E_SatTpSys) written = m_db.SetTransponderSymbolRate(t, text);
-  if (edit == m_E_TerTpFre) written = m_db.SetTerTransponderFrequency(t, text);
-  if (edit == m_E_TerTpChNo) written = m_db.SetTerTransponderChannel(t, text);
+  const bool written = Edit(
+      "Transponder Edit",
+      [&] {
+        if (edit == m_E_SatTpFre) return m_db.SetTransponderFrequency(t, text);
+        if (edit == m_E_SatTpSys) return m_db.SetTransponderSymbolRate(t, text);
+        if (edit == m_E_TerTpFre) return m_db.SetTerTransponderFrequency(t, text);
+        if (edit == m_E_TerTpChNo) return m_db.SetTerTransponderChannel(t, text);
+        return false;
+      },
+      edit);
   if (!written) return;
-  SetModified("Transponder Edit", edit);
   m_typing = edit;  // the edit keeps the text and cursor the user is typing
   ShowAfterEdit();
   m_typing = nullptr;
@@ -134,29 +138,28 @@ void TransponderPage::ShowAfterEdit() {
 
 void TransponderPage::PM_SatTpPolHClick(int tag) {
   if (!Loaded() || m_db.GetSelectedTransponder() < 0) return;
-  m_db.SetMarkedTranspondersPolarity(tag);
-  SetModified("Polarity");
+  Edit("Polarity", [&] { m_db.SetMarkedTranspondersPolarity(tag); });
   ShowAfterEdit();
 }
 
 void TransponderPage::PM_SatTpFECAutoClick(int tag) {
   if (!Loaded() || m_db.GetSelectedTransponder() < 0) return;
-  m_db.SetMarkedTranspondersFec(tag);
-  SetModified("FEC");
+  Edit("FEC", [&] { m_db.SetMarkedTranspondersFec(tag); });
   ShowAfterEdit();
 }
 
 void TransponderPage::N6MHz1Click(int tag) {
   if (!Loaded() || !m_db.IsTerTransponderUsed(m_db.GetSelectedTransponder())) return;
-  if (!m_db.SetTerTransponderBandwidth(m_db.GetSelectedTransponder(), tag)) return;
-  SetModified("Bandwidth");
+  if (!Edit("Bandwidth", [&] { return m_db.SetTerTransponderBandwidth(m_db.GetSelectedTransponder(), tag); }))
+    return;
   ShowAfterEdit();
 }
 
 void TransponderPage::CB_SatTpModSelect(int index) {
   if (!Loaded() || !m_db.IsTransponderUsed(m_db.GetSelectedTransponder())) return;
-  if (!m_db.SetTransponderModulation(m_db.GetSelectedTransponder(), index == 1 ? 1 : 0)) return;
-  SetModified("Modulation");
+  if (!Edit("Modulation",
+            [&] { return m_db.SetTransponderModulation(m_db.GetSelectedTransponder(), index == 1 ? 1 : 0); }))
+    return;
   ShowAfterEdit();
 }
 
@@ -226,12 +229,11 @@ void TransponderPage::PM_SatTpRightPopup() {
 void TransponderPage::PM_SatTpAddTpClick() {
   if (!Loaded()) return;
   const int row = GridRow();
-  const int slot = m_db.AddTransponder(row);
+  const int slot = Edit("Add Transponder", [&] { return m_db.AddTransponder(row); });
   if (slot < 0) {
     m_form.Dialogs().Notify(notice::kValidationError, kTableFull);
     return;
   }
-  SetModified("Add Transponder");
   m_db.SetSelectedTransponder(slot);
   FillTransponderGrid();
   SetGridRow(row);
@@ -242,9 +244,8 @@ void TransponderPage::PM_SatTpDelTpClick() {
   if (!Loaded()) return;
   if (m_db.GetTransponderViewCount() == 0 || m_model->TransponderAtRow(GridRow()) < 0) return;
   if (!AskMessage(m_form.Dialogs(), kMsgDeleteTransponder)) return;
-  SetModified("Delete Transponder");
   const int row = GridRow();
-  m_db.DeleteMarkedTransponders();
+  Edit("Delete Transponder", [&] { m_db.DeleteMarkedTransponders(); });
   FillTransponderGrid();
   if (m_db.GetTransponderViewCount() == 0) {
     SetGridRow(1);

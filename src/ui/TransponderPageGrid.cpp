@@ -69,7 +69,10 @@ void TransponderPage::GridDragDrop(PageGridView&, const QString&, int, int row) 
 
 void TransponderPage::XSG_TpDragDrop(int b) {
   if (!Loaded()) return;
-  SetModified("Move Transponders");
+  Edit("Move Transponders", [&] { MoveTransponderRows(b); });
+}
+
+void TransponderPage::MoveTransponderRows(int b) {
   const bool satellite = Satellite();
   const int s = satellite ? m_db.GetSelectedSatellite() : -1;
   const int a = m_lastRow;

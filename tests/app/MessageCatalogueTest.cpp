@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "ScriptedDialogs.h"
-#include "app/DocumentState.h"
 #include "app/MessageCatalogue.h"
 
 TEST(MessageCatalogue, CodesOutsideTheTableSayNoError) {
@@ -45,31 +44,4 @@ TEST(MessageCatalogue, NoticeStylesFollowTheirUse) {
   EXPECT_EQ(GetNoticeStyle(42), (NoticeStyle{NoticeKind::Warning, ButtonSet::YesNo}));
   EXPECT_EQ(GetNoticeStyle(5), (NoticeStyle{NoticeKind::Error, ButtonSet::Yes}));
   EXPECT_EQ(GetNoticeStyle(21), (NoticeStyle{NoticeKind::Error, ButtonSet::Ok}));
-}
-
-// Only Yes accepts a question; the close question is asked only with unsaved changes.
-TEST(CloseQuestion, AskedOnlyWhenModifiedAndAcceptedOnlyOnYes) {
-  const struct {
-    bool data, settings;
-    Answer answer;
-    bool asked, closes;
-  } cases[] = {
-      {false, false, Answer::No, false, true},
-      {true, false, Answer::No, true, false},
-      {false, true, Answer::Yes, true, true},
-      {true, true, Answer::Cancel, true, false},
-  };
-  for (const auto& c : cases) {
-    DocumentState state;
-    state.dataModified = c.data;
-    state.settingsModified = c.settings;
-    ScriptedDialogs dialogs;
-    dialogs.answers.push_back(c.answer);
-    EXPECT_EQ(ConfirmClose(state, dialogs), c.closes);
-    ASSERT_EQ(dialogs.CountOf(ScriptedDialogs::Shown::Question), c.asked ? 1 : 0);
-    if (c.asked) {
-      EXPECT_EQ(dialogs.log[0].text, GetMessageText(15));
-      EXPECT_EQ(dialogs.log[0].style, notice::kCloseQuestion);
-    }
-  }
 }

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/SampleFile.h"
 #include "db/M_database.h"
 #include "db/TransponderOptimizer.h"
+#include "doc/SampleFile.h"
 
 namespace {
 

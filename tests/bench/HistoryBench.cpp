@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "app/EditHistory.h"
-#include "app/SampleFile.h"
 #include "db/M_database.h"
+#include "doc/EditHistory.h"
+#include "doc/SampleFile.h"
 
 namespace {
 

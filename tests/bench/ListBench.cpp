@@ -5,8 +5,8 @@
 #include <memory>
 #include <random>
 
-#include "app/SampleFile.h"
 #include "db/M_database.h"
+#include "doc/SampleFile.h"
 #include "lists/ApplyOrder.h"
 #include "lists/DatabaseDiff.h"
 #include "lists/Duplicates.h"

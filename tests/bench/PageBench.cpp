@@ -10,9 +10,8 @@
 
 #include "ScriptedDialogs.h"
 #include "WiredWindow.h"
-#include "app/SampleFile.h"
-#include "app/window/InstallPages.h"
 #include "db/M_database.h"
+#include "doc/SampleFile.h"
 #include "ui/PageFrame.h"
 #include "ui/ServiceGridModel.h"
 #include "ui/ServicePage.h"
@@ -39,12 +38,12 @@ struct PageBenchWorld {
     auto scripted = std::make_unique<ScriptedDialogs>();
     dialogs = scripted.get();
     form->SetDialogs(std::move(scripted));
-    page = &InstallPages(*form)->Service();
+    page = &form->Pages().Service();
     form->resize(1400, 900);
     form->show();
     Open();
   }
-  ~PageBenchWorld() { form->Document() = DocumentState(); }
+  ~PageBenchWorld() { form->Doc().Close(); }
 
   void Open() {
     dialogs->paths.push_back(full);

@@ -16,9 +16,9 @@
 #include "BadFiles.h"
 #include "CliRun.h"
 #include "TestSupport.h"
-#include "app/DocumentIO.h"
 #include "app/MessageCatalogue.h"
 #include "db/M_database.h"
+#include "doc/DocumentIO.h"
 #include "files/Bytes.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "app/DocumentIO.h"
 #include "db/M_database.h"
+#include "doc/DocumentIO.h"
 
 namespace {
 

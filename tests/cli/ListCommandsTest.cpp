@@ -6,7 +6,7 @@
 #include "../lists/ListFixtures.h"
 #include "CliRun.h"
 #include "TestSupport.h"
-#include "app/DocumentIO.h"
+#include "doc/DocumentIO.h"
 
 namespace {
 

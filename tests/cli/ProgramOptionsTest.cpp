@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "app/SampleFile.h"
+#include "doc/SampleFile.h"
 
 extern char** environ;
 

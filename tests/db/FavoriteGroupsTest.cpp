@@ -31,7 +31,13 @@ std::vector<int> GroupList(const TestTables& t, int group) {
 struct FavoriteGroups : ::testing::Test {
   void SetUp() override {
     for (int s = 0; s <= kCapacity; ++s) ASSERT_TRUE(t.MarkServiceUsed(s));
-    t.SetFavoriteNoticeHandler([this](const std::string& text) { notices.push_back(text); });
+  }
+  // Toggles as the pages do, keeping the notice a full group gives back.
+  bool Toggle(int service, uint32_t mask) {
+    bool full = false;
+    const bool changed = t.ToggleServiceFavorite(service, mask, &full);
+    if (full) notices.push_back(kFavoriteGroupFullText);
+    return changed;
   }
   TestTables t;
   std::vector<std::string> notices;
@@ -47,13 +53,13 @@ TEST(FavoriteGroupOfBit, SingleBitsOnly) {
 }
 
 TEST_F(FavoriteGroups, ToggleAddsAndRemovesKeepingListAndMaskInStep) {
-  for (int s : {5, 6, 7}) EXPECT_TRUE(t.ToggleServiceFavorite(s, 0x80000000u));
-  EXPECT_TRUE(t.ToggleServiceFavorite(6, 1));
+  for (int s : {5, 6, 7}) EXPECT_TRUE(Toggle(s, 0x80000000u));
+  EXPECT_TRUE(Toggle(6, 1));
   EXPECT_EQ(GroupList(t, 31), (std::vector<int>{5, 6, 7}));
   EXPECT_TRUE(t.IsServiceInFavorite(6, 0x80000001u));
   EXPECT_FALSE(t.IsServiceInFavorite(6, 2));
 
-  EXPECT_TRUE(t.ToggleServiceFavorite(5, 0x80000000u));  // remove the first entry
+  EXPECT_TRUE(Toggle(5, 0x80000000u));  // remove the first entry
   EXPECT_EQ(GroupList(t, 31), (std::vector<int>{6, 7}));
   const std::vector<uint8_t> out = t.Encode();
   const uint8_t* g31 = out.data() + dblayout::kFavoriteOffset + 31 * dblayout::kFavoriteRecordSize;
@@ -63,16 +69,16 @@ TEST_F(FavoriteGroups, ToggleAddsAndRemovesKeepingListAndMaskInStep) {
   EXPECT_EQ(bytes::GetU16(g31 + 22), 0xFFFF);
   ExpectMasksMatchLists(t, kCapacity + 1);
 
-  EXPECT_FALSE(t.ToggleServiceFavorite(5, 3));    // not a single bit
-  EXPECT_FALSE(t.ToggleServiceFavorite(900, 1));  // free service
-  EXPECT_FALSE(t.ToggleServiceFavorite(-1, 1));
+  EXPECT_FALSE(Toggle(5, 3));    // not a single bit
+  EXPECT_FALSE(Toggle(900, 1));  // free service
+  EXPECT_FALSE(Toggle(-1, 1));
   EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(FavoriteGroups, A201stServiceIsRefusedWithTheNotice) {
-  for (int s = 0; s < kCapacity; ++s) ASSERT_TRUE(t.ToggleServiceFavorite(s, 4));
+  for (int s = 0; s < kCapacity; ++s) ASSERT_TRUE(Toggle(s, 4));
   EXPECT_EQ(t.GetFavoriteGroupCount(2), kCapacity);
-  EXPECT_FALSE(t.ToggleServiceFavorite(kCapacity, 4));
+  EXPECT_FALSE(Toggle(kCapacity, 4));
   EXPECT_EQ(notices, (std::vector<std::string>{"Current favorite table is full!"}));
   EXPECT_EQ(t.GetFavoriteGroupCount(2), kCapacity);
   EXPECT_EQ(t.GetServiceFavoriteMask(kCapacity), 0u);
@@ -80,10 +86,10 @@ TEST_F(FavoriteGroups, A201stServiceIsRefusedWithTheNotice) {
 }
 
 TEST_F(FavoriteGroups, RemovingTheLastEntryOfAFullGroupLeavesTheNextGroupAlone) {
-  for (int s = 0; s < kCapacity; ++s) ASSERT_TRUE(t.ToggleServiceFavorite(s, 1));
-  ASSERT_TRUE(t.ToggleServiceFavorite(3, 2));
+  for (int s = 0; s < kCapacity; ++s) ASSERT_TRUE(Toggle(s, 1));
+  ASSERT_TRUE(Toggle(3, 2));
   const std::vector<uint8_t> before = t.Encode();
-  EXPECT_TRUE(t.ToggleServiceFavorite(kCapacity - 1, 1));
+  EXPECT_TRUE(Toggle(kCapacity - 1, 1));
   const std::vector<uint8_t> out = t.Encode();
   const uint8_t* g0 = out.data() + dblayout::kFavoriteOffset;
   EXPECT_EQ(bytes::GetU16(g0), kCapacity - 1);
@@ -100,13 +106,13 @@ TEST_F(FavoriteGroups, AListedServiceWithAClearBitIsRepairedNotListedTwice) {
   bytes::PutU16(g1 + 20, 4);
   t.Decode(block);
   EXPECT_FALSE(t.IsServiceInFavorite(4, 2));
-  EXPECT_TRUE(t.ToggleServiceFavorite(4, 2));
+  EXPECT_TRUE(Toggle(4, 2));
   EXPECT_EQ(GroupList(t, 1), (std::vector<int>{9, 4}));
   EXPECT_TRUE(t.IsServiceInFavorite(4, 2));
 }
 
 TEST_F(FavoriteGroups, RemoveServiceFromFavoriteLeavesTheMask) {
-  for (int s : {1, 2, 3}) ASSERT_TRUE(t.ToggleServiceFavorite(s, 8));
+  for (int s : {1, 2, 3}) ASSERT_TRUE(Toggle(s, 8));
   EXPECT_TRUE(t.RemoveServiceFromFavorite(2, 3));
   EXPECT_FALSE(t.RemoveServiceFromFavorite(2, 3));
   EXPECT_FALSE(t.RemoveServiceFromFavorite(1, 32));
@@ -122,9 +128,9 @@ TEST_F(FavoriteGroups, StoredCountsOutsideTheListAreKeptInBounds) {
   EXPECT_EQ(t.GetFavoriteGroupCount(0), 0);
   EXPECT_EQ(t.GetFavoriteGroupCount(1), kCapacity);
   EXPECT_EQ(t.GetFavoriteGroupEntry(0, 0), -1);
-  EXPECT_TRUE(t.ToggleServiceFavorite(7, 1));
+  EXPECT_TRUE(Toggle(7, 1));
   EXPECT_EQ(GroupList(t, 0), (std::vector<int>{7}));
-  EXPECT_FALSE(t.ToggleServiceFavorite(7, 2));  // a group counted beyond 200 is full
+  EXPECT_FALSE(Toggle(7, 2));  // a group counted beyond 200 is full
   EXPECT_EQ(notices.size(), 1u);
   // The next group's record is never reached.
   const std::vector<uint8_t> out = t.Encode();
@@ -139,12 +145,12 @@ TEST_F(FavoriteGroups, AbsentGroupsHaveNoMembersAndRefuseToggles) {
   t.Decode(block);
   EXPECT_EQ(t.GetServiceFavoriteMask(4), 1u);
   EXPECT_FALSE(t.IsServiceInFavorite(4, 1));
-  EXPECT_FALSE(t.ToggleServiceFavorite(5, 1));
+  EXPECT_FALSE(Toggle(5, 1));
   EXPECT_EQ(t.GetServiceFavoriteMask(5), 0u);
 }
 
 TEST_F(FavoriteGroups, NamesKeep15CharactersAndLeaveTheList) {
-  ASSERT_TRUE(t.ToggleServiceFavorite(3, 0x10));
+  ASSERT_TRUE(Toggle(3, 0x10));
   ASSERT_TRUE(t.SetFavoriteGroupName(0x10, "FifteenLetters!overflow"));
   EXPECT_FALSE(t.SetFavoriteGroupName(0x30, "x"));
   EXPECT_EQ(t.GetFavoriteGroupName(4), "FifteenLetters!");
@@ -160,7 +166,7 @@ TEST_F(FavoriteGroups, NamesKeep15CharactersAndLeaveTheList) {
 }
 
 TEST_F(FavoriteGroups, MovesReorderOneGroupsList) {
-  for (int s : {10, 11, 12, 13}) ASSERT_TRUE(t.ToggleServiceFavorite(s, 1));
+  for (int s : {10, 11, 12, 13}) ASSERT_TRUE(Toggle(s, 1));
   const struct {
     bool after;
     int service, anchor;
@@ -187,9 +193,10 @@ TEST_F(FavoriteGroups, MovesReorderOneGroupsList) {
 namespace {
 
 TEST_F(FavoriteGroups, SeveralServicesToggleUntilTheGroupIsFull) {
-  for (int s = 0; s < kCapacity - 2; ++s) ASSERT_TRUE(t.ToggleServiceFavorite(s, 1));
+  for (int s = 0; s < kCapacity - 2; ++s) ASSERT_TRUE(Toggle(s, 1));
   // 198 listed: the first of these is removed, then three join and the group is full.
-  t.ToggleServicesFavorite({0, kCapacity - 2, kCapacity - 1, kCapacity, 5}, 1);
+  if (t.ToggleServicesFavorite({0, kCapacity - 2, kCapacity - 1, kCapacity, 5}, 1))
+    notices.push_back(kFavoriteGroupFullText);
   EXPECT_EQ(t.GetFavoriteGroupCount(0), kCapacity);
   EXPECT_FALSE(t.IsServiceInFavorite(0, 1));
   EXPECT_TRUE(t.IsServiceInFavorite(kCapacity, 1));
@@ -199,7 +206,7 @@ TEST_F(FavoriteGroups, SeveralServicesToggleUntilTheGroupIsFull) {
 }
 
 TEST_F(FavoriteGroups, BlockMovesKeepTheGivenOrder) {
-  for (int s : {10, 11, 12, 13, 14, 15}) ASSERT_TRUE(t.ToggleServiceFavorite(s, 1));
+  for (int s : {10, 11, 12, 13, 14, 15}) ASSERT_TRUE(Toggle(s, 1));
   EXPECT_EQ(t.GatherFavoriteEntries(0, {11, 13, 15}), 11);
   EXPECT_EQ(GroupList(t, 0), (std::vector<int>{10, 11, 13, 15, 12, 14}));
   t.MoveFavoriteEntriesAfter(0, {11, 13, 15}, 14);

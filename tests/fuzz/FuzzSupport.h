@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/SampleFile.h"
+#include "doc/SampleFile.h"
 
 class m_DataBase;
 

@@ -11,9 +11,8 @@
 
 #include "ScriptedDialogs.h"
 #include "WiredWindow.h"
-#include "app/SampleFile.h"
-#include "app/window/InstallPages.h"
 #include "db/M_database.h"
+#include "doc/SampleFile.h"
 #include "ui/PageFrame.h"
 #include "ui/ServiceGridModel.h"
 #include "ui/ServicePage.h"
@@ -35,7 +34,7 @@ struct PageFixture {
     auto scripted = std::make_unique<ScriptedDialogs>();
     dialogs = scripted.get();
     form->SetDialogs(std::move(scripted));
-    frame = InstallPages(*form);
+    frame = &form->Pages();
     page = &frame->Service();
     form->resize(1400, 900);
     form->show();
@@ -43,11 +42,19 @@ struct PageFixture {
     form->findChild<QAction*>("Menu_OpenData")->trigger();
   }
   void CloseWindow() {
-    form->Document() = DocumentState();
+    form->Doc().Close();  // closes without a question
     form.reset();
   }
 
-  m_DataBase& Db() { return form->Database(); }
+  m_DataBase& Db() { return form->Doc().Database(); }
+  // What a test set up directly in the database becomes the state the document was opened in:
+  // saved, opened again, with a new history; the tab shown stays.
+  bool AcceptSetup() {
+    const int tab = form->PageControl()->currentIndex();
+    if (!form->Doc().SaveAs(demo, form->Doc().Kind(), form->WorkFolder(), false).ok) return false;
+    form->PageControl()->setCurrentIndex(tab);
+    return true;
+  }
   PageGridView* Grid() { return page->Grid(); }
   int Slot(int row) { return page->GridModel()->ServiceAtRow(row); }
   std::vector<int> Rows(int first, int last) {

@@ -52,7 +52,7 @@ class TestDocumentLifecycle : public QObject {
 
   bool AsksOnClose() {
     const size_t before = f.dialogs->MessageTexts().size();
-    f.dialogs->answers.push_back(Answer::No);
+    f.dialogs->answers.push_back(Answer::Cancel);
     QCloseEvent close;
     QApplication::sendEvent(f.form.get(), &close);
     return f.dialogs->MessageTexts().size() > before && !close.isAccepted();
@@ -66,7 +66,9 @@ class TestDocumentLifecycle : public QObject {
   }
   void cleanup() { f.CloseWindow(); }
 
-  void closeQuestionOutlivesAPlainSaveAfterASettingsEdit() {
+  // The settings stay marked as edited after a plain save, so later saves write the record; the
+  // close question asks about unsaved changes only.
+  void settingsEditOutlivesAPlainSaveButTheCloseQuestionDoesNot() {
     QVERIFY(!AsksOnClose());
     f.form->PageControl()->setCurrentIndex(TabIndex(PageTab::System));
     QComboBox* brightness = f.Find<QComboBox>("CB_VidBri");
@@ -75,9 +77,14 @@ class TestDocumentLifecycle : public QObject {
                          : brightness->findText("Level6");
     brightness->setCurrentIndex(item);
     emit brightness->activated(item);
-    QVERIFY(f.form->Document().settingsModified);
+    QVERIFY(f.form->Doc().SettingsModified());
+    QVERIFY(f.form->Doc().IsModified());
     f.Find<QToolButton>("TB_Save")->click();
-    QVERIFY(f.form->Document().settingsModified);
+    QVERIFY(f.form->Doc().SettingsModified());
+    QVERIFY(!f.form->Doc().IsModified());
+    QVERIFY(!AsksOnClose());
+    brightness->setCurrentIndex(brightness->findText("Level1"));
+    emit brightness->activated(brightness->findText("Level1"));
     QVERIFY(AsksOnClose());
     QCOMPARE(f.LastMessage(), QString::fromStdString(GetMessageText(15)));
   }
@@ -97,7 +104,7 @@ class TestDocumentLifecycle : public QObject {
     QVERIFY(!items.join("|").contains("doc0.dld"));
     // Reopening the fourth entry moves it to the head.
     f.form->SB_LatestFileClick(4);
-    QCOMPARE(f.form->Document().documentPath, files[7]);
+    QCOMPARE(f.form->Doc().Path(), files[7]);
     items = VisibleReopenItems(*f.form);
     QVERIFY(items.first().contains("doc7.dld"));
     QCOMPARE(items.size(), 10);
@@ -109,7 +116,7 @@ class TestDocumentLifecycle : public QObject {
     f.form = std::make_unique<WiredWindow>(f.dir.path().toStdString());
     QVERIFY(VisibleReopenItems(*f.form).isEmpty());
     QCOMPARE(f.form->Options().port, 1);
-    QVERIFY(!f.form->Document().databaseLoaded);
+    QVERIFY(!f.form->Doc().IsOpen());
     f.OpenWindow();  // leave a window for cleanup
   }
 
@@ -119,15 +126,15 @@ class TestDocumentLifecycle : public QObject {
     f.form->OpenAtStartup("demo.dld");
     QDir::setCurrent(previous);
     const std::string whole = QDir(f.dir.path()).absoluteFilePath("demo.dld").toStdString();
-    QVERIFY(f.form->Document().databaseLoaded);
-    QCOMPARE(f.form->Document().documentPath, whole);
+    QVERIFY(f.form->Doc().IsOpen());
+    QCOMPARE(f.form->Doc().Path(), whole);
     QCOMPARE(ReadRecentFiles(f.form->Settings()).front(), whole);
   }
 
   void failedWriteLeavesTheExistingTarget() {
     const QByteArray before = ReadAll(f.demo);
-    f.Db().SetServiceName(f.Db().GetFirstService(), "Never written");
-    f.form->Document().dataModified = true;
+    f.form->Doc().Change("Service Name",
+                         [&] { f.Db().SetServiceName(f.Db().GetFirstService(), "Never written"); });
     const QStringList files = QDir(f.dir.path()).entryList({"demo.dld*"}, QDir::Files);
     // With the backup of the replaced file on, writing the backup fails first; without, the save.
     for (const bool backup : {true, false}) {
@@ -140,7 +147,7 @@ class TestDocumentLifecycle : public QObject {
       QVERIFY2(message.startsWith(backup ? "The file to be replaced could not be kept" : "Save File Error"),
                qPrintable(message));
       QVERIFY2(message.contains("File too large"), qPrintable(message));  // the reason
-      QVERIFY(f.form->Document().dataModified);
+      QVERIFY(f.form->Doc().IsModified());
       QCOMPARE(ReadAll(f.demo), before);
       QCOMPARE(QDir(f.dir.path()).entryList({"demo.dld*"}, QDir::Files), files);  // nothing left over
     }
@@ -156,12 +163,11 @@ class TestDocumentLifecycle : public QObject {
       x = x * 1103515245u + 12345u;
       block[i] = static_cast<uint8_t>(x >> 24);
     }
-    f.Db().DecodeDatabase(block.data());
+    f.form->Doc().Change("Test Edit", [&] { f.Db().DecodeDatabase(block.data()); });
     const QByteArray before = ReadAll(f.demo);
-    f.form->Document().dataModified = true;
     f.Find<QToolButton>("TB_Save")->click();
     QVERIFY2(f.LastMessage().contains("too large"), qPrintable(f.LastMessage()));
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().IsModified());
     QCOMPARE(ReadAll(f.demo), before);
   }
 };

@@ -13,9 +13,8 @@
 #include <QToolButton>
 
 #include "PageFixture.h"
-#include "app/window/DocumentUndo.h"
-#include "app/window/QtUserDialogs.h"
 #include "ui/TransponderPage.h"
+#include "window/QtUserDialogs.h"
 
 namespace {
 constexpr int kServiceTab = 0;
@@ -50,14 +49,10 @@ class TestEditSafety : public QObject {
     f.frame->GoTo(TabAt(tab));
     QCoreApplication::processEvents();
   }
-  // The state the document was opened or last saved in, from now on.
-  void Baseline() {
-    f.form->Document().history.Start(f.Db());
-    f.form->Undo().Sync();
-  }
+  void Baseline() { QVERIFY(f.AcceptSetup()); }
   bool Modified() {
     QCoreApplication::processEvents();
-    return f.form->Document().IsModified();
+    return f.form->Doc().IsModified();
   }
 
  private slots:
@@ -171,9 +166,9 @@ class TestEditSafety : public QObject {
       db.DecodeProviders(block.data());
     }
     QCOMPARE(db.GetProviderName(provider), std::string("Media Broadcast"));
+    Baseline();
     db.SetSelectedProvider(provider);
     db.SetSelectedCas(cas);
-    Baseline();
     const Bytes before = FileState(db);
     for (const auto& [tab, edit] : {std::pair{kProviderTab, "E_ProName"}, std::pair{kCasTab, "E_CASName"}}) {
       GoTo(tab);
@@ -225,6 +220,7 @@ class TestEditSafety : public QObject {
     QVERIFY(f.dialogs->log.back().safeDefault);
     GoTo(kServiceTab);
     f.Find<QToolButton>("SB_Lock")->click();
+    f.dialogs->fallback = Answer::Cancel;  // the close question's safe answer keeps the window
     QVERIFY(!f.form->close());
     QVERIFY(f.dialogs->log.back().safeDefault);
 
@@ -260,7 +256,7 @@ class TestEditSafety : public QObject {
     QTest::keyClicks(name, "Unsaved");
     QVERIFY(Modified());
     const Bytes edited = FileState(f.Db());
-    const std::string path = f.form->Document().documentPath;
+    const std::string path = f.form->Doc().Path();
     const uint8_t kind = f.Db().FileKind();
     QAction* open = f.form->findChild<QAction*>("Menu_OpenData");
 
@@ -278,9 +274,9 @@ class TestEditSafety : public QObject {
     f.dialogs->paths = {cut.toStdString()};
     open->trigger();
     QVERIFY(FileState(f.Db()) == edited);
-    QCOMPARE(f.form->Document().documentPath, path);
+    QCOMPARE(f.form->Doc().Path(), path);
     QCOMPARE(f.Db().FileKind(), kind);
-    QVERIFY(f.form->Document().databaseLoaded);
+    QVERIFY(f.form->Doc().IsOpen());
     QVERIFY(Modified());
     QCOMPARE(Edit("E_SerName")->text(), QString("Unsaved"));
 
@@ -300,7 +296,7 @@ class TestEditSafety : public QObject {
     f.dialogs->answers = {Answer::Yes};
     f.page->PM_SerDeleteServiceClick();
     QVERIFY(!db.IsServiceUsed(slot));
-    QVERIFY(f.form->Document().settingsModified);
+    QVERIFY(f.form->Doc().SettingsModified());
   }
 
   void undoAndRedoFollowTheEditsAndTheSavedState() {

@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "PageFixture.h"
-#include "app/DocumentIO.h"
+#include "doc/DocumentIO.h"
 #include "files/Bytes.h"
 #include "ui/FavoriteGridModel.h"
 #include "ui/FavoritePage.h"
@@ -97,7 +97,7 @@ class TestFavoritePage : public QObject {
     Next()->click();
     QCOMPARE(Next()->text(), QString("Next Page (1/8)"));
     QCOMPARE(Page().NameEdit(1)->text(), QString::fromStdString(db.GetFavoriteGroupName(0)));
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(!f.form->Doc().IsModified());
   }
 
   void droppingServicesAddsThemOnce() {
@@ -113,7 +113,7 @@ class TestFavoritePage : public QObject {
     QCOMPARE(db.GetFavoriteGroupEntry(0, before), s);
     QVERIFY(db.GetServiceFavoriteMask(s) & 1u);
     QCOMPARE(GroupModel(1)->Services().back(), s);
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().IsModified());
     // The same service again is named and left out.
     DragFromList(row, 1);
     QCOMPARE(f.LastMessage(), QString::fromStdString("Sevice " + db.GetServiceName(s) +
@@ -202,7 +202,7 @@ class TestFavoritePage : public QObject {
     second->selectAll();
     QTest::keyClicks(second, "Sports");
     QCOMPARE(QString::fromStdString(db.GetFavoriteGroupName(1)), QString("Sports"));
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().IsModified());
     // Every name edit stops at the 15 characters the name field keeps.
     QLineEdit* first = Page().NameEdit(1);
     first->selectAll();
@@ -240,7 +240,7 @@ class TestFavoritePage : public QObject {
     }
     f.dialogs->paths.push_back(path);
     f.form->findChild<QAction*>("Menu_OpenData")->trigger();
-    QVERIFY(f.form->LanguageServiceMode());
+    QVERIFY(LanguageGroupsShown(f.Db()));
     Enter();
     QCOMPARE(f.form->CurrentPageCode(), PageCode::Language);
     QCOMPARE(f.form->statusBar()->currentMessage(), QString("Use Drag&Drop to set the language."));
@@ -261,7 +261,7 @@ class TestFavoritePage : public QObject {
     QCOMPARE(GroupModel(1)->ServiceCount(), 0);
     QTest::keyClicks(Page().NameEdit(1), "x");
     QCOMPARE(Page().NameEdit(1)->text(), QString("English"));
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(!f.form->Doc().IsModified());
   }
 };
 

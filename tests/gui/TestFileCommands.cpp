@@ -12,12 +12,12 @@
 #include "ScriptedDialogs.h"
 #include "WindowTests.h"
 #include "WiredWindow.h"
-#include "app/DocumentIO.h"
 #include "app/MessageCatalogue.h"
 #include "app/RecentFiles.h"
-#include "app/SampleFile.h"
 #include "app/SettingsFile.h"
 #include "db/M_database.h"
+#include "doc/DocumentIO.h"
+#include "doc/SampleFile.h"
 
 class TestFileCommands : public QObject {
   Q_OBJECT
@@ -61,31 +61,31 @@ class TestFileCommands : public QObject {
     m_form->show();
   }
   void cleanup() {
-    m_form->Document() = DocumentState();
+    m_form->Doc().Close();
     m_form.reset();
   }
 
   void openEachKind() {
     OpenData(m_data);
-    QVERIFY(m_form->Document().databaseLoaded);
-    QCOMPARE(m_form->Database().FileKind(), 17);
+    QVERIFY(m_form->Doc().IsOpen());
+    QCOMPARE(m_form->Doc().Database().FileKind(), 17);
     QVERIFY(m_form->findChild<QToolButton*>("TB_Save")->isEnabled());
-    QCOMPARE(m_form->Document().documentPath, m_data);
+    QCOMPARE(m_form->Doc().Path(), m_data);
 
     m_dialogs->paths.push_back(m_default);
     Trigger("Menu_OpenDefault");
-    QCOMPARE(m_form->Database().FileKind(), 4);
-    QCOMPARE(m_form->Document().documentPath, m_default);
-    QCOMPARE(m_form->Database().GetUsedServiceCount(), 420);
+    QCOMPARE(m_form->Doc().Database().FileKind(), 4);
+    QCOMPARE(m_form->Doc().Path(), m_default);
+    QCOMPARE(m_form->Doc().Database().GetUsedServiceCount(), 420);
   }
 
   void refusedKindKeepsDocumentAndPath() {
     OpenData(m_data);
     OpenData(m_default);
     QCOMPARE(LastMessage().section('\n', 0, 0), QString("Open File Error: partition number wrong!"));
-    QVERIFY(m_form->Document().databaseLoaded);
-    QCOMPARE(m_form->Document().documentPath, m_data);
-    QCOMPARE(m_form->Database().FileKind(), 17);
+    QVERIFY(m_form->Doc().IsOpen());
+    QCOMPARE(m_form->Doc().Path(), m_data);
+    QCOMPARE(m_form->Doc().Database().FileKind(), 17);
   }
 
   void missingReopenFileDropsFromTheList() {
@@ -98,7 +98,7 @@ class TestFileCommands : public QObject {
     m_form->SB_LatestFileClick(2);
     QCOMPARE(LastMessage().section('\n', 0, 0), QString("Open File Error: file not exist!"));
     QCOMPARE(ReadRecentFiles(m_form->Settings()), std::vector<std::string>{m_data});
-    QVERIFY(m_form->Document().databaseLoaded);  // the open document stays
+    QVERIFY(m_form->Doc().IsOpen());  // the open document stays
   }
 
   void unopenableFilesSayWhy() {
@@ -111,36 +111,37 @@ class TestFileCommands : public QObject {
       QCOMPARE(LastMessage(), QString::fromStdString(GetMessageText(static_cast<uint16_t>(c.messageCode)) +
                                                      "\n" + c.reason));
       // A refused file and a file that fails to load both leave the open document.
-      QVERIFY(m_form->Document().databaseLoaded);
+      QVERIFY(m_form->Doc().IsOpen());
     }
   }
 
   void saveAsReloadsTheSavedFile() {
     OpenData(m_data);
-    m_form->Database().SetServiceName(m_form->Database().GetFirstService(), "Renamed");
-    m_form->Document().dataModified = true;
+    m_form->Doc().Change("Service Name", [&] {
+      m_form->Doc().Database().SetServiceName(m_form->Doc().Database().GetFirstService(), "Renamed");
+    });
     const std::string target = m_dir.filePath("saved-as.dld").toStdString();
     m_dialogs->paths.push_back(target);
     Trigger("Menu_SaveToDefault");
-    QCOMPARE(m_form->Document().documentPath, target);
-    QCOMPARE(m_form->Database().FileKind(), 4);
-    QVERIFY(m_form->Document().databaseLoaded);
-    QVERIFY(!m_form->Document().dataModified);
-    QCOMPARE(QString::fromStdString(m_form->Database().GetServiceName(m_form->Database().GetFirstService())),
+    QCOMPARE(m_form->Doc().Path(), target);
+    QCOMPARE(m_form->Doc().Database().FileKind(), 4);
+    QVERIFY(m_form->Doc().IsOpen());
+    QVERIFY(!m_form->Doc().IsModified());
+    QCOMPARE(QString::fromStdString(
+                 m_form->Doc().Database().GetServiceName(m_form->Doc().Database().GetFirstService())),
              QString("Renamed"));
     QCOMPARE(ReadRecentFiles(m_form->Settings()).front(), target);
   }
 
   void failedSaveLeavesTheTargetAndSaysWhy() {
-    OpenData(m_data);
     const QByteArray before = ReadAll(m_data);
-    m_form->Document().dataModified = true;
     // The target folder turns into a file: nothing can be written beside the document any more.
     const std::string folder = m_dir.filePath("gone-folder").toStdString();
     std::filesystem::create_directory(folder);
     const std::string target = folder + "/doc.dld";
     std::filesystem::copy_file(m_data, target);
-    m_form->Document().documentPath = target;
+    OpenData(target);
+    MakeUnsavedChange(m_form->Doc());
     std::filesystem::remove_all(folder);
     QFile blocker(QString::fromStdString(folder));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -148,17 +149,16 @@ class TestFileCommands : public QObject {
     Trigger("Menu_Save");
     QVERIFY2(LastMessage().startsWith("Save File Error"), qPrintable(LastMessage()));
     QVERIFY(LastMessage().contains("doc.dld"));
-    QVERIFY(m_form->Document().dataModified);
+    QVERIFY(m_form->Doc().IsModified());
     QCOMPARE(ReadAll(m_data), before);
   }
 
   void plainSaveWritesTheDocument() {
     OpenData(m_data);
-    auto& db = m_form->Database();
-    db.SetServiceName(db.GetFirstService(), "Saved name");
-    m_form->Document().dataModified = true;
+    auto& db = m_form->Doc().Database();
+    m_form->Doc().Change("Service Name", [&] { db.SetServiceName(db.GetFirstService(), "Saved name"); });
     Trigger("Menu_Save");
-    QVERIFY(!m_form->Document().dataModified);
+    QVERIFY(!m_form->Doc().IsModified());
     auto reread = std::make_unique<m_DataBase>();
     reread->SetFileKind(17);
     QVERIFY(LoadDldFile(*reread, m_data, "").ok);

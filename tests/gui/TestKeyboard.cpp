@@ -73,17 +73,16 @@ class TestKeyboard : public QObject {
       Press(f.form.get(), qPrintable(QString("Ctrl+%1").arg(tab + 1)));
       QCOMPARE(f.form->PageControl()->currentIndex(), tab);
     }
-    QVERIFY(!f.form->HdView());
+    QVERIFY(!f.Db().GetHdViewFlag());
     Press(f.form.get(), "Ctrl+3");
-    QVERIFY(f.form->HdView());
+    QVERIFY(f.Db().GetHdViewFlag());
   }
 
   void fileKeysOpenSaveAndExit() {
     // Ctrl+S saves: the modified flag goes, the busy notice of a save came and went.
-    f.Db().SetServiceName(f.Slot(1), "Keyboard One");
-    f.form->Document().dataModified = true;
+    f.form->Doc().Change("Service Name", [&] { f.Db().SetServiceName(f.Slot(1), "Keyboard One"); });
     Press(f.Grid(), "Ctrl+S");
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(!f.form->Doc().IsModified());
     // Ctrl+O asks for the file to open, like "Open Data".
     const int opens = f.dialogs->CountOf(ScriptedDialogs::Shown::OpenDialog);
     f.dialogs->paths.push_back(f.demo);
@@ -122,7 +121,7 @@ class TestKeyboard : public QObject {
     Press(f.Grid(), "Del");
     QCOMPARE(db.GetServiceViewCount(), count - 1);
     QVERIFY(!db.IsServiceUsed(third));
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().IsModified());
     // With marks, the marked services go and the current one stays.
     const int fifth = f.Slot(5), seventh = f.Slot(7);
     f.DoubleClickCell(5, 1);
@@ -148,11 +147,11 @@ class TestKeyboard : public QObject {
     const std::vector<int> before = f.Rows(1, 9);
     f.ClickCell(2, 0);
     Press(f.Grid(), "Ctrl+X");
-    QVERIFY(f.form->Document().cutPending);
+    QVERIFY(f.form->CutPending());
     QVERIFY(f.Db().IsServiceMarked(before[1]));
     f.ClickCell(8, 0);
     Press(f.Grid(), "Ctrl+V");
-    QVERIFY(!f.form->Document().cutPending);
+    QVERIFY(!f.form->CutPending());
     QCOMPARE(f.Slot(8), before[1]);
     QCOMPARE(f.Slot(2), before[2]);
 
@@ -163,7 +162,7 @@ class TestKeyboard : public QObject {
     name->setFocus();
     name->selectAll();
     Press(name, "Ctrl+X");
-    QVERIFY(!f.form->Document().cutPending);
+    QVERIFY(!f.form->CutPending());
     QVERIFY(name->text().isEmpty());
     Press(name, "Ctrl+V");
     QVERIFY(!name->text().isEmpty());

@@ -10,10 +10,10 @@
 #include <QtTest>
 #include <set>
 
-#include "app/SampleFile.h"
-#include "app/window/DuplicatesDialog.h"
-#include "app/window/QtListToolDialogs.h"
 #include "db/M_database.h"
+#include "doc/SampleFile.h"
+#include "window/DuplicatesDialog.h"
+#include "window/QtListToolDialogs.h"
 
 namespace {
 

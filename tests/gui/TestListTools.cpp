@@ -10,13 +10,13 @@
 
 #include "PageFixture.h"
 #include "ScriptedListToolDialogs.h"
-#include "app/DocumentIO.h"
-#include "app/window/ListPrintout.h"
-#include "app/window/ListToolCommands.h"
 #include "db/ConsistencyCheck.h"
 #include "db/RecordLatin1.h"
+#include "doc/DocumentIO.h"
 #include "lists/DatabaseDiff.h"
 #include "lists/Duplicates.h"
+#include "window/ListPrintout.h"
+#include "window/ListToolCommands.h"
 
 namespace {
 
@@ -132,13 +132,13 @@ class TestListTools : public QObject {
   ScriptedListToolDialogs* tools = nullptr;
 
   QString Path(const char* name) const { return f.dir.filePath(name); }
-  DocumentState& Doc() { return f.form->Document(); }
+  Document& Doc() { return f.form->Doc(); }
   ListToolCommands& Tools() { return f.form->ListTools(); }
   // Opens another file in the window through Open Data.
   void OpenInWindow(const std::string& path) {
     f.dialogs->paths.push_back(path);
     f.form->findChild<QAction*>("Menu_OpenData")->trigger();
-    QVERIFY(Doc().databaseLoaded);
+    QVERIFY(Doc().IsOpen());
   }
   // The window's database equals the file the command line wrote.
   void SameAsFile(const QString& path) {
@@ -207,7 +207,7 @@ class TestListTools : public QObject {
     lists::ApplyOrderOptions options;
     options.deleteUnmatched = options.favorites = options.flags = allOptions;
     tools->applyOrderOptions = options;
-    const int steps = Doc().history.UndoCount();
+    const int steps = Doc().History().undoCount;
     const std::vector<uint8_t> before = db.EncodeDatabase();
 
     f.dialogs->paths.push_back(reference.toStdString());
@@ -224,10 +224,10 @@ class TestListTools : public QObject {
     QVERIFY(Consistent(db));
     QCOMPARE(tools->reports.size(), size_t(1));
     QVERIFY(cli.out.startsWith(QString::fromStdString(tools->reports[0].second)));
-    QVERIFY(Doc().dataModified);
+    QVERIFY(Doc().IsModified());
     // One undo step takes the whole command back.
-    QCOMPARE(Doc().history.UndoCount(), steps + 1);
-    Doc().history.Undo(db);
+    QCOMPARE(Doc().History().undoCount, steps + 1);
+    Doc().Undo();
     QVERIFY(db.EncodeDatabase() == before);
   }
 
@@ -236,8 +236,8 @@ class TestListTools : public QObject {
     f.dialogs->paths.push_back(f.demo);
     Tools().GetActions().applyOrder->trigger();
     QCOMPARE(tools->reports.size(), size_t(1));
-    QVERIFY(!Doc().dataModified);
-    QCOMPARE(Doc().history.UndoCount(), 0);
+    QVERIFY(!Doc().IsModified());
+    QCOMPARE(Doc().History().undoCount, 0);
   }
 
   void unreadableReferenceChangesNothing() {
@@ -247,7 +247,7 @@ class TestListTools : public QObject {
     QVERIFY(f.LastMessage().contains("missing.txt"));
     QVERIFY(tools->reports.empty());
     QVERIFY(f.Db().EncodeDatabase() == before);
-    QVERIFY(!Doc().dataModified);
+    QVERIFY(!Doc().IsModified());
   }
 
   void duplicatesMatchTheCommandLine_data() {
@@ -300,8 +300,8 @@ class TestListTools : public QObject {
     }
     if (choice == 2) QVERIFY(db.EncodeDatabase() == before);
     QVERIFY(Consistent(db));
-    QCOMPARE(Doc().dataModified, choice != 2);
-    QCOMPARE(Doc().history.UndoCount(), choice != 2 ? 1 : 0);
+    QCOMPARE(Doc().IsModified(), choice != 2);
+    QCOMPARE(Doc().History().undoCount, choice != 2 ? 1 : 0);
   }
 
   void withoutDuplicatesTheReportSaysSo() {
@@ -311,7 +311,7 @@ class TestListTools : public QObject {
     Tools().GetActions().findDuplicates->trigger();
     QCOMPARE(tools->duplicateDialogs, 0);
     QCOMPARE(tools->reports.size(), size_t(1));
-    QVERIFY(!Doc().dataModified);
+    QVERIFY(!Doc().IsModified());
   }
 
   void exportWritesWhatTheCommandLineWrites_data() {
@@ -330,7 +330,7 @@ class TestListTools : public QObject {
     QVERIFY(!ReadAll(window).isEmpty());
     QCOMPARE(ReadAll(window), ReadAll(cli));
     QVERIFY(f.dialogs->MessageTexts().empty());
-    QVERIFY(!Doc().dataModified);
+    QVERIFY(!Doc().IsModified());
   }
 
   void exportOfAnUnknownTypeWritesNothing() {

@@ -16,12 +16,14 @@
 #include "ScriptedDialogs.h"
 #include "WindowTests.h"
 #include "WiredWindow.h"
-#include "app/DocumentCommands.h"
 #include "app/RecentFiles.h"
 #include "app/SettingsFile.h"
-#include "app/window/TFormOptions.h"
-#include "app/window/TSDIAppForm.h"
-#include "app/window/TtUsesForm.h"
+#include "doc/Document.h"
+#include "doc/DocumentCommands.h"
+#include "doc/SampleFile.h"
+#include "window/TFormOptions.h"
+#include "window/TSDIAppForm.h"
+#include "window/TtUsesForm.h"
 
 namespace {
 // Enabled state of a menu item, a submenu or a widget, by object name.
@@ -40,6 +42,7 @@ struct RecordingFileCommands : FileCommands {
   void Reopen(const std::string& path) override { calls << "reopen " + QString::fromStdString(path); }
   void OpenAtStartup(const std::string& path) override { calls << "start " + QString::fromStdString(path); }
   void Save(SaveCommand c) override { calls << QString("save %1").arg(int(c)); }
+  bool ConfirmClose() override { return true; }
 };
 }  // namespace
 
@@ -51,9 +54,11 @@ class TestMainWindow : public QObject {
   std::unique_ptr<WiredWindow> m_form;
   ScriptedDialogs* m_dialogs = nullptr;
 
+  // Opens a demo file as the window's document.
   void LoadDocument() {
-    m_form->Document().databaseLoaded = true;
-    m_form->EnterDocumentState();
+    const std::string demo = m_dir.filePath("demo.dld").toStdString();
+    QVERIFY(WriteSampleFile(demo, SampleProfile::Demo, 17).ok);
+    QVERIFY(m_form->Doc().Open(demo, KindWanted::Data, m_form->WorkFolder()).ok);
   }
 
  private slots:
@@ -67,7 +72,7 @@ class TestMainWindow : public QObject {
     m_form->show();
   }
   void cleanup() {
-    m_form->Document() = DocumentState();  // let it close without a question
+    m_form->Doc().Close();  // let it close without a question
     m_form.reset();
   }
 
@@ -115,8 +120,8 @@ class TestMainWindow : public QObject {
     check(false);
     LoadDocument();
     check(true);
-    m_form->ResetEditor();
-    QVERIFY(!m_form->Document().databaseLoaded);
+    m_form->Doc().Close();
+    QVERIFY(!m_form->Doc().IsOpen());
     check(false);
     QCOMPARE(m_form->findChild<QWidget*>("P_SatSwitch")->width(), 50);
     QVERIFY(m_form->findChild<QToolButton*>("SB_TV")->isChecked());
@@ -178,14 +183,14 @@ class TestMainWindow : public QObject {
     QMenu* edit = m_form->findChild<QMenu*>("Menu_Edit");
     QMenu* view = m_form->findChild<QMenu*>("Menu_View");
     // Without a file only Paste follows the cut-pending flag.
-    m_form->Document().cutPending = true;
+    m_form->SetCutPending(true);
     emit edit->aboutToShow();
     QVERIFY(IsEnabled(m_form.get(), "Menu_SerPaste"));
     QVERIFY(!IsEnabled(m_form.get(), "Menu_Search"));
 
     LoadDocument();
     m_form->PageControl()->setCurrentIndex(1);  // Favorite
-    m_form->Document().cutPending = false;
+    m_form->SetCutPending(false);
     emit edit->aboutToShow();
     emit view->aboutToShow();
     for (const char* name : {"Menu_SerCut", "Menu_Search", "Menu_Select", "Menu_SerPaste", "Menu_Sort"})
@@ -204,12 +209,20 @@ class TestMainWindow : public QObject {
     QCOMPARE(m_dialogs->CountOf(ScriptedDialogs::Shown::Question), 0);
 
     m_form->show();
-    m_form->Document().settingsModified = true;
-    m_dialogs->answers = {Answer::No, Answer::Yes};
+    LoadDocument();
+    QVERIFY(m_form->close());  // opened and not changed: no question
+    QCOMPARE(m_dialogs->CountOf(ScriptedDialogs::Shown::Question), 0);
+
+    m_form->show();
+    MakeUnsavedChange(m_form->Doc());
+    // Save, Discard or Cancel (the default): Cancel keeps the window, Discard closes it.
+    m_dialogs->answers = {Answer::Cancel, Answer::No};
     QVERIFY(!m_form->close());
     QVERIFY(m_form->isVisible());
     QCOMPARE(m_dialogs->MessageTexts(),
              std::vector<std::string>{"Settings not saved, exit and ignore the modification?"});
+    QCOMPARE(m_dialogs->log.back().style, notice::kSaveChangesQuestion);
+    QVERIFY(m_dialogs->log.back().safeDefault);
     QVERIFY(m_form->close());
     QCOMPARE(m_dialogs->CountOf(ScriptedDialogs::Shown::Question), 2);
   }
@@ -243,10 +256,11 @@ class TestMainWindow : public QObject {
   }
 
   void resetRereadsOptionsChangedOnlyInMemory() {
+    LoadDocument();
     TFormOptions* options = m_form->OptionsForm();
     options->findChild<QCheckBox*>("CB_UpgradeRun")->click();
     QVERIFY(!m_form->Options().showUpgrade);
-    m_form->ResetEditor();
+    m_form->Doc().Close();  // the editor reset
     QVERIFY(m_form->Options().showUpgrade);
   }
 

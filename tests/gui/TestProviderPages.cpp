@@ -144,7 +144,7 @@ class TestProviderPages : public QObject {
     QCOMPARE(QString::fromStdString(stored), kept);
     QCOMPARE(page.OwnerList()->ListModel()->ItemText(item), kept);
     QCOMPARE(page.OwnerList()->ItemIndex(), -1);
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().IsModified());
   }
 };
 

@@ -152,11 +152,11 @@ class TestReadability : public QObject {
     const GridCellStyle marked = f.page->GridDelegate()->StyleOf(1, false, f.Grid()->palette());
     QCOMPARE(marked.text, lime);
     QVERIFY(Contrast(marked.text, marked.brush) >= 4.5);
-    f.form->Document().cutPending = true;
+    f.form->SetCutPending(true);
     const GridCellStyle cut = f.page->GridDelegate()->StyleOf(1, false, f.Grid()->palette());
     QCOMPARE(cut.text, QColor(0, 128, 128));
     QCOMPARE(cut.brush, QColor(192, 192, 192));
-    f.form->Document().cutPending = false;
+    f.form->SetCutPending(false);
   }
 
   // The HD list runs in four columns that share its width; a name narrower than a quarter of the

@@ -32,6 +32,7 @@ class TestSatcoDxCommand : public QObject {
   void UseEverySlot() {
     m_DataBase& db = f.Db();
     for (int s = 0; s < 64; ++s) db.SetAntennaLnbType(s, db.GetAntennaLnbType(s));
+    QVERIFY(f.AcceptSetup());
   }
   std::string Prompt() const {
     for (const auto& shown : f.dialogs->log)
@@ -57,7 +58,7 @@ class TestSatcoDxCommand : public QObject {
     const int before = db.GetSatelliteTransponderCount(satellite);
     Import(Sdx("a.sdx", db.GetAntennaLongitude(satellite), "27500"));
     QCOMPARE(db.GetSatelliteTransponderCount(satellite), before + 1);
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().IsModified());
     QVERIFY(!f.dialogs->busyVisible);
     QVERIFY(f.dialogs->MessageTexts().empty());
   }
@@ -66,7 +67,7 @@ class TestSatcoDxCommand : public QObject {
     const int total = f.Db().GetTransponderCount();
     Import(Sdx("b.sdx", 192, "27x00"));
     QCOMPARE(f.Db().GetTransponderCount(), total);
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(!f.form->Doc().IsModified());
     QVERIFY(!f.dialogs->busyVisible);
     QVERIFY(f.LastMessage().contains("'27x00' is not a valid symbol rate"));
   }
@@ -81,7 +82,7 @@ class TestSatcoDxCommand : public QObject {
     QCOMPARE(f.dialogs->CountOf(ScriptedDialogs::Shown::SatelliteDialog), 0);
     QCOMPARE(db.GetAntennaLongitude(unnamed), 1234);
     QCOMPARE(db.GetSatelliteTransponderCount(unnamed), 1);
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().IsModified());
   }
 
   void withEverySlotInUseTheChosenSatelliteIsReplaced() {
@@ -98,7 +99,7 @@ class TestSatcoDxCommand : public QObject {
     QVERIFY(QString::fromStdString(Prompt()).contains("chosen.sdx"));
     QCOMPARE(db.GetAntennaLongitude(5), 1234);
     QCOMPARE(db.GetSatelliteTransponderCount(5), kept + 1);
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().IsModified());
     QVERIFY(!f.dialogs->busyVisible);
     // The busy notice is down while the dialog is up, and back for the rest of the import.
     QCOMPARE(KindsAround(ScriptedDialogs::Shown::SatelliteDialog),
@@ -112,7 +113,7 @@ class TestSatcoDxCommand : public QObject {
     Import(Sdx("skipped.sdx", 1234, "27500"));  // no answer queued: the dialog is cancelled
     QCOMPARE(f.dialogs->CountOf(ScriptedDialogs::Shown::SatelliteDialog), 1);
     QVERIFY(db.EncodeDatabase() == before);
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(!f.form->Doc().IsModified());
     QVERIFY(!f.dialogs->busyVisible);
     QVERIFY(f.dialogs->MessageTexts().empty());
   }

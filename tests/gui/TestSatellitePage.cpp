@@ -59,7 +59,7 @@ class TestSatellitePage : public QObject {
     QVERIFY(list->item(1)->text().startsWith("2:  "));
     QCOMPARE(QString::fromStdString(db.GetServiceName(db.GetCurrentService())), list->item(1)->text().mid(4));
     QCOMPARE(db.GetServiceSatellite(db.GetCurrentService()), Sat());
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(!f.form->Doc().IsModified());
   }
 
   void lnbTypeSetsThe22kTone() {
@@ -72,8 +72,8 @@ class TestSatellitePage : public QObject {
     QCOMPARE(tone->text(), QString("Auto"));
     QVERIFY(!tone->isEnabled());
     QCOMPARE(Button("SB_AntType"), QString("Uni.(9750/10600)"));
-    QVERIFY(f.form->Document().dataModified);
     Trigger("PM_AntType", "C-Band(5150)");
+    QVERIFY(f.form->Doc().IsModified());
     QCOMPARE(db.GetAntenna22K(Sat()), 0);
     QCOMPARE(Cell(4), QString("OFF"));
     QCOMPARE(Cell(3), QString("5150"));
@@ -145,12 +145,12 @@ class TestSatellitePage : public QObject {
       QCOMPARE(f.LastMessage(), QString("Antenna Longitude is Invalid."));
       QCOMPARE(db.GetAntennaLongitude(Sat()), before);
       QCOMPARE(edit->text(), Cell(1).trimmed());
-      QVERIFY(!f.form->Document().dataModified);
+      QVERIFY(!f.form->Doc().IsModified());
     } else {
       QCOMPARE(f.MessageCount(), size_t(0));
       QCOMPARE(db.GetAntennaLongitude(Sat()), stored);
       QCOMPARE(Cell(1), shown);
-      QVERIFY(f.form->Document().dataModified);
+      QVERIFY(f.form->Doc().IsModified());
     }
   }
 
@@ -160,7 +160,7 @@ class TestSatellitePage : public QObject {
     QTest::keyClick(edit, Qt::Key_Home);
     QTest::keyClicks(edit, "x/+N");  // only what a longitude is written with passes
     QCOMPARE(edit->text(), Cell(1).trimmed());
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(!f.form->Doc().IsModified());
     QCOMPARE(f.MessageCount(), size_t(0));
   }
 
@@ -180,7 +180,7 @@ class TestSatellitePage : public QObject {
       QCOMPARE(Db().GetAntennaLongitude(Sat()), e.stored);
       QCOMPARE(Cell(1), QString(e.shown));
     }
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().IsModified());
   }
 
   void autoScanBar() {

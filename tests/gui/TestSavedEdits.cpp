@@ -45,10 +45,10 @@ class TestSavedEdits : public QObject {
     Type("E_Pmt", "99");
     Type("E_SID", "54321");
     f.Find<QToolButton>("SB_Lock")->click();
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().IsModified());
 
     f.Find<QToolButton>("TB_Save")->click();
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(!f.form->Doc().IsModified());
 
     const QJsonObject s = DumpedService(slot);
     QCOMPARE(s["name"].toString(), QString("Torvane Test 1"));

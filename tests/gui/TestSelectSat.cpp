@@ -8,9 +8,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/window/QtUserDialogs.h"
-#include "app/window/TFormSelectSat.h"
-#include "app/window/TSDIAppForm.h"
+#include "window/QtUserDialogs.h"
+#include "window/TFormSelectSat.h"
+#include "window/TSDIAppForm.h"
 
 class TestSelectSat : public QObject {
   Q_OBJECT

@@ -32,7 +32,7 @@ class TestServiceGrid : public QObject {
     const std::vector<int> before = f.Rows(1, 10);
     f.ClickCell(3, 0);
     f.page->XSG_ServiceDragDrop(7);
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().IsModified());
     // The dragged service ends on row 7, rows 4 to 7 move up by one.
     QCOMPARE(f.Rows(1, 10), (std::vector<int>{before[0], before[1], before[3], before[4], before[5],
                                               before[6], before[2], before[7], before[8], before[9]}));
@@ -62,7 +62,7 @@ class TestServiceGrid : public QObject {
     QVERIFY(marked.emphasised);
 
     f.Find<QToolButton>("TB_Cut")->click();
-    QVERIFY(f.form->Document().cutPending);
+    QVERIFY(f.form->CutPending());
     QVERIFY(f.Find<QToolButton>("TB_Paste")->isEnabled());
     QCOMPARE(f.page->GridDelegate()->StyleOf(2, false, f.Grid()->palette()).brush, QColor(192, 192, 192));
     f.ClickCell(9, 0);
@@ -72,7 +72,7 @@ class TestServiceGrid : public QObject {
     QCOMPARE(db.FindServiceViewPosition(before[1]), anchor + 1);
     QCOMPARE(db.FindServiceViewPosition(before[4]), anchor + 2);
     QCOMPARE(f.page->GridRow(), 9);
-    QVERIFY(!f.form->Document().cutPending);
+    QVERIFY(!f.form->CutPending());
     QVERIFY(!f.Find<QToolButton>("TB_Paste")->isEnabled());
     QVERIFY(db.IsServiceMarked(before[1]));  // the marks stay
   }
@@ -85,7 +85,7 @@ class TestServiceGrid : public QObject {
     QVERIFY(db.IsServiceMarked(f.Slot(4)));
     f.DoubleClickCell(4, 1);
     QCOMPARE(db.CountMarkedServices(), 0);
-    QVERIFY(!f.form->Document().cutPending);
+    QVERIFY(!f.form->CutPending());
     QVERIFY(!f.Find<QToolButton>("TB_Paste")->isEnabled());
   }
 
@@ -109,7 +109,7 @@ class TestServiceGrid : public QObject {
     const QImage unlocked = f.Grid()->viewport()->grab(cell).toImage();
     f.ClickCell(row, 12);
     QVERIFY(db.IsServiceLocked(f.Slot(row)));
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().IsModified());
     f.ClickCell(row, 0);  // move the selected row away so only the icon differs
     f.ClickCell(row == 1 ? 2 : 1, 0);
     QVERIFY(f.Grid()->viewport()->grab(cell).toImage() != unlocked);
@@ -166,7 +166,7 @@ class TestServiceGrid : public QObject {
     f.page->TB_Fav1Click(0);
     QCOMPARE(f.LastMessage(), QString("Current favorite table is full!"));
     QCOMPARE(db.GetFavoriteGroupCount(0), 200);
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(!f.form->Doc().IsModified());
   }
 
   void contextMenuCaptionsFollowTheRow() {
@@ -194,7 +194,7 @@ class TestServiceGrid : public QObject {
     QCOMPARE(f.page->GridRow(), 4);
     QCOMPARE(f.Slot(5), below);
     QCOMPARE(f.Find<QLineEdit>("E_SerName")->text(), QString("New Service"));
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().IsModified());
     // Deleting asks first; only Yes deletes.
     f.dialogs->answers.push_back(Answer::Cancel);
     f.form->findChild<QAction*>("PM_SerDeleteService")->trigger();
@@ -215,7 +215,7 @@ class TestServiceGrid : public QObject {
     const int current = db.GetCurrentService();
     f.ClickHead(1);
     const std::vector<int> ascending = f.Rows(1, count);
-    QCOMPARE(f.form->SortMode(), int(SORT_NAME));
+    QCOMPARE(f.Db().GetSortMode(), int(SORT_NAME));
     QVERIFY(nameOrder() < 0);
     QVERIFY(!f.Find<QToolButton>("TB_Cut")->isEnabled());
     QVERIFY(!f.form->findChild<QAction*>("Moveto1")->isEnabled());
@@ -226,7 +226,7 @@ class TestServiceGrid : public QObject {
     QCOMPARE(f.Rows(1, count), ascending);
     // Other heads keep their own direction: provider starts ascending.
     f.ClickHead(2);
-    QCOMPARE(f.form->SortMode(), int(SORT_PROVIDER));
+    QCOMPARE(f.Db().GetSortMode(), int(SORT_PROVIDER));
     QVERIFY(db.CompareServices(f.Slot(1), f.Slot(count), SORT_PROVIDER) <= 0);
     f.ClickHead(0);
     QCOMPARE(f.Rows(1, count), original);
@@ -298,7 +298,7 @@ class TestServiceGrid : public QObject {
     for (const QString& notice : notices) QCOMPARE(notice, "Invalid data.\n\n" + area);
     QCOMPARE(f.Slot(2), moved);
     QCOMPARE(f.page->GridRow(), 2);
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().IsModified());
   }
 };
 

@@ -53,7 +53,7 @@ class TestServicePage : public QObject {
     QCOMPARE(f.page->GridModel()->CellText(1, 16), QString::fromStdString(db.GetServiceVideoPidText(s)));
     QCOMPARE(f.Find<QLineEdit>("E_SerName")->text(), QString::fromStdString(db.GetServiceName(s)));
     QCOMPARE(f.Find<QLineEdit>("E_Pmt")->text(), QString::fromStdString(db.GetServicePmtPidText(s)));
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(!f.form->Doc().IsModified());
   }
 
   void pidEditsValidateEveryKeyRelease() {
@@ -71,20 +71,20 @@ class TestServicePage : public QObject {
     QTest::keyClick(vid, Qt::Key_Backspace);
     QCOMPARE(f.LastMessage(), QString("Invalid PID."));
     QCOMPARE(vid->text(), stored);
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(!f.form->Doc().IsModified());
     // A valid PID is written at once and shown in the grid row.
     vid->selectAll();
     QTest::keyClicks(vid, "17");
     QCOMPARE(QString::fromStdString(f.Db().GetServiceVideoPidText(s)), QString("17"));
     QCOMPARE(f.page->GridModel()->CellText(1, 16), QString("17"));
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().IsModified());
     // Each release checks the whole text: 17000 is refused, and the entry goes with it: the
     // field and the database hold what they held when the entry began.
     QTest::keyClicks(vid, "000");
     QCOMPARE(f.LastMessage(), QString("Invalid PID."));
     QCOMPARE(vid->text(), stored);
     QCOMPARE(QString::fromStdString(f.Db().GetServiceVideoPidText(s)), stored);
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(!f.form->Doc().IsModified());
   }
 
   void sameTransponderChangesNothing() {
@@ -94,7 +94,7 @@ class TestServicePage : public QObject {
     f.page->TransponderDropDown();
     f.page->TransponderSelect(db.FindTransponderViewPosition(tp) - 1);
     QCOMPARE(db.GetServiceTransponder(s), tp);
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(!f.form->Doc().IsModified());
     QCOMPARE(f.MessageCount(), size_t(0));
   }
 
@@ -123,7 +123,7 @@ class TestServicePage : public QObject {
     QVERIFY(f.LastMessage().startsWith("The max number of Program every Transponder is 120,"));
     QVERIFY(f.LastMessage().endsWith("So Program can not be added on this Transponder!"));
     QCOMPARE(db.CountTransponderServices(target), 119);
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(!f.form->Doc().IsModified());
 
     // One more service makes 120: accepted.
     db.SetServiceMark(s, false);
@@ -132,7 +132,7 @@ class TestServicePage : public QObject {
     f.page->TransponderSelect(index);
     QCOMPARE(db.GetServiceTransponder(s), target);
     QCOMPARE(db.CountTransponderServices(target), 120);
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().IsModified());
     QCOMPARE(f.Find<QComboBox>("CB_SerTp")->currentText(),
              QString::fromStdString(db.GetTransponderLabel(target, DELIVERY_SATELLITE)));
   }
@@ -143,7 +143,7 @@ class TestServicePage : public QObject {
     f.page->CB_SerTpFECSelect(fec->findText("7/8"));
     QCOMPARE(db.GetTransponderFec(db.GetServiceTransponder(Current())), 6);
     QCOMPARE(fec->currentText(), QString("7/8"));
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().IsModified());
   }
 
   void providerChooserListsEveryProvider() {
@@ -169,7 +169,7 @@ class TestServicePage : public QObject {
       QCOMPARE(f.LastMessage(), QString("Coulden't input anything here!!"));
     }
     QCOMPARE(chooser->currentText(), shown);
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(!f.form->Doc().IsModified());
   }
 
   void leavingWithoutTransponderKeepsThePage() {
@@ -237,7 +237,7 @@ class TestServicePage : public QObject {
     hd->click();
     QCOMPARE(f.LastMessage(), QString("No select Transponder."));
     QCOMPARE(hd->text(), QString("TO HDChannel"));
-    QVERIFY(!f.form->HdView());
+    QVERIFY(!f.Db().GetHdViewFlag());
     QCOMPARE(db.GetServiceViewCount(), count);
     QCOMPARE(f.page->GridRow(), 3);
   }
@@ -245,14 +245,14 @@ class TestServicePage : public QObject {
   void hdPageListsHdServices() {
     m_DataBase& db = f.Db();
     f.form->PageControl()->setCurrentIndex(2);
-    QVERIFY(f.form->HdView());
+    QVERIFY(f.Db().GetHdViewFlag());
     auto* list = f.Find<QListWidget>("LB_Hd");
     QCOMPARE(list->count(), db.GetServiceViewCount());
     QVERIFY(list->count() > 0);
     QCOMPARE(list->item(0)->text(),
              "1:  " + QString::fromStdString(db.GetServiceName(db.GetServiceViewEntry(1))));
     f.form->PageControl()->setCurrentIndex(0);
-    QVERIFY(!f.form->HdView());
+    QVERIFY(!f.Db().GetHdViewFlag());
     QCOMPARE(f.page->GridModel()->rowCount(), db.GetServiceViewCount());
   }
 };

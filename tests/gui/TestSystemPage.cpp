@@ -52,6 +52,7 @@ class TestSystemPage : public QObject {
 
   void editsLandInTheRecordAndSurviveSave() {
     EnterPage();
+    const std::vector<uint8_t> channels = f.Db().EncodeDatabase();
     ChooseText("CB_TVSta", "720P_50Hz");
     ChooseText("CB_VidBri", "Level7");
     ChooseText("CB_BanDis", "12 sec");
@@ -66,14 +67,15 @@ class TestSystemPage : public QObject {
     QCOMPARE(f.Db().GetTimeZone(), 17);
     QCOMPARE(f.Db().GetTvOutput(), 1);
     QCOMPARE(Combo("CB_TVSca")->currentText(), QString("CVBS"));
-    QVERIFY(f.form->Document().settingsModified);
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().SettingsModified());
+    QVERIFY(f.form->Doc().IsModified());
+    QVERIFY(f.Db().EncodeDatabase() == channels);  // the channel data are untouched
 
     f.Find<QToolButton>("TB_Save")->click();
     QVERIFY(f.dialogs->MessageTexts().empty());
     f.CloseWindow();
     f.OpenWindow();  // the saved demo file again
-    QVERIFY(!f.form->Document().settingsModified);
+    QVERIFY(!f.form->Doc().SettingsModified());
     QCOMPARE(f.Db().GetTvStandard(), 4);
     QCOMPARE(f.Db().GetVideoBrightness(), 7);
     QCOMPARE(f.Db().GetBannerTime(), 12);
@@ -94,18 +96,19 @@ class TestSystemPage : public QObject {
   void onlySettingEditsMarkTheSettingsModified() {
     EnterPage();
     f.form->PreparePage();  // showing and refreshing is no edit
-    QVERIFY(!f.form->Document().settingsModified);
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(!f.form->Doc().SettingsModified());
+    QVERIFY(!f.form->Doc().IsModified());
+    const std::vector<uint8_t> channels = f.Db().EncodeDatabase();
     Choose("CB_OSDTra", 3);
     QCOMPARE(f.Db().GetOsdTransparency(), 3);
-    QVERIFY(f.form->Document().settingsModified);
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().SettingsModified());
+    QVERIFY(f.Db().EncodeDatabase() == channels);  // the channel data are untouched
 
     // Without an open file every handler is inert.
-    f.form->ResetEditor();
+    f.form->Doc().Close();
     Choose("CB_OSDTra", 1);
     f.Find<QTimeEdit>("PowerOnTime")->setTime(QTime(5, 5));
-    QVERIFY(!f.form->Document().settingsModified);
+    QVERIFY(!f.form->Doc().SettingsModified());
     QCOMPARE(f.Db().GetOsdTransparency(), 0);
   }
 
@@ -240,11 +243,11 @@ class TestSystemPage : public QObject {
     Leave(confirm);
     QCOMPARE(f.LastMessage(), QString("Confirm password error!"));
     QVERIFY(confirm->text().isEmpty());
-    QVERIFY(!f.form->Document().settingsModified);
+    QVERIFY(!f.form->Doc().SettingsModified());
 
     QTest::keyClicks(confirm, "1234");
     QCOMPARE(f.Db().GetPin(), std::string("1234"));
-    QVERIFY(f.form->Document().settingsModified);
+    QVERIFY(f.form->Doc().SettingsModified());
     const size_t shown = f.MessageCount();
     Leave(confirm);
     QCOMPARE(f.MessageCount(), shown);

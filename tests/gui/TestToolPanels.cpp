@@ -8,9 +8,9 @@
 #include <QToolButton>
 
 #include "PageFixture.h"
-#include "app/DocumentIO.h"
-#include "app/window/BuildSwitches.h"
-#include "app/window/TFormOptions.h"
+#include "doc/DocumentIO.h"
+#include "window/BuildSwitches.h"
+#include "window/TFormOptions.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ class TestToolPanels : public QObject {
   PageFixture f;
 
   QString Path(const char* name) const { return f.dir.filePath(name); }
-  DocumentState& Doc() { return f.form->Document(); }
+  Document& Doc() { return f.form->Doc(); }
   QToolButton* Button(const char* name) { return f.Find<QToolButton>(name); }
   // Answers the options dialog, which the next command shows modally, with OK or Cancel.
   void AnswerOptions(bool ok) {
@@ -61,7 +61,7 @@ class TestToolPanels : public QObject {
   void OpenOnTransponderPage(const QString& path) {
     f.dialogs->paths.push_back(path.toStdString());
     f.form->findChild<QAction*>("Menu_OpenData")->trigger();
-    QVERIFY(Doc().databaseLoaded);
+    QVERIFY(Doc().IsOpen());
     f.form->PageControl()->setCurrentIndex(5);
   }
 
@@ -84,7 +84,7 @@ class TestToolPanels : public QObject {
     QVERIFY(enabled("SB_SatCoDX") && enabled("SB_Optimize"));
     QCOMPARE(Button("SB_SatCoDX")->isEnabled(), buildswitch::kSatcoDxButton);
     QCOMPARE(Button("SB_Optimize")->isEnabled(), buildswitch::kOptimizeButton);
-    f.form->ResetEditor();
+    f.form->Doc().Close();
     QVERIFY(!enabled("SB_SatCoDX") && !enabled("SB_Optimize"));
     QVERIFY(!Button("SB_SatCoDX")->isEnabled() && !Button("SB_Optimize")->isEnabled());
   }
@@ -108,8 +108,8 @@ class TestToolPanels : public QObject {
     QTest::mouseClick(Button("SB_SatCoDX"), Qt::LeftButton);
     QCOMPARE(RunCli({"import", QString::fromStdString(f.demo), sdx, Path("imported.dld"), "--replace"}), 0);
     QVERIFY(db.EncodeDatabase() == EncodedFile(Path("imported.dld")));
-    QVERIFY(Doc().dataModified);
-    QCOMPARE(Doc().history.UndoCount(), 1);
+    QVERIFY(Doc().IsModified());
+    QCOMPARE(Doc().History().undoCount, 1);
     QVERIFY(f.dialogs->MessageTexts().empty());
   }
 
@@ -138,8 +138,8 @@ class TestToolPanels : public QObject {
              0);
     QVERIFY(f.Db().GetTransponderCount() < transponders);
     QVERIFY(f.Db().EncodeDatabase() == EncodedFile(Path("optimized.dld")));
-    QVERIFY(Doc().dataModified);
-    QCOMPARE(Doc().history.UndoCount(), 1);
+    QVERIFY(Doc().IsModified());
+    QCOMPARE(Doc().History().undoCount, 1);
     QVERIFY(f.LastMessage().startsWith("Multiple Transponder deleted : "));
   }
 
@@ -150,7 +150,7 @@ class TestToolPanels : public QObject {
     AnswerOptions(false);
     QTest::mouseClick(Button("SB_Optimize"), Qt::LeftButton);
     QVERIFY(f.Db().EncodeDatabase() == before);
-    QVERIFY(!Doc().dataModified);
+    QVERIFY(!Doc().IsModified());
     QVERIFY(f.dialogs->MessageTexts().empty());
   }
 };

@@ -15,10 +15,10 @@
 #include "WindowTests.h"
 #include "WiredWindow.h"
 #include "app/MessageCatalogue.h"
-#include "app/SampleFile.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsLocation.h"
 #include "db/M_database.h"
+#include "doc/SampleFile.h"
 #include "link/TransferSession.h"
 #include "link/window/TFormUpgrade.h"
 
@@ -99,7 +99,7 @@ class TestTransfer : public QObject {
   void OpenDocument(const QString& path, OpenCommand command) {
     m_dialogs->paths.push_back(path.toStdString());
     m_form->files.Open(command);
-    QVERIFY(m_form->Document().databaseLoaded);
+    QVERIFY(m_form->Doc().IsOpen());
   }
   void Trigger(const char* name) {
     QAction* a = m_form->findChild<QAction*>(name);
@@ -120,7 +120,7 @@ class TestTransfer : public QObject {
  private slots:
   void initTestCase() { QVERIFY(m_dir.isValid()); }
   void cleanup() {
-    if (m_form) m_form->Document() = DocumentState();
+    if (m_form) m_form->Doc().Close();
     m_form.reset();
   }
 
@@ -143,7 +143,7 @@ class TestTransfer : public QObject {
     MakeWindow(sim.Device());
     OpenDocument(file, kind == 17 ? OpenCommand::Data : OpenCommand::Default);
     const QByteArray before = ReadAll(file);
-    m_form->Document().dataModified = modified;
+    if (modified) MakeUnsavedChange(m_form->Doc());
 
     Trigger("Menu_Download");
 
@@ -161,7 +161,7 @@ class TestTransfer : public QObject {
 
     const QByteArray sent = ReadAll(file);
     QCOMPARE(ReadAll(received), sent);
-    QVERIFY(!m_form->Document().dataModified);
+    QVERIFY(!m_form->Doc().IsModified());
     if (modified) {
       QVERIFY(sent != before);
       QCOMPARE(int(sent.at(59)), kind == 4 ? 1 : 0);  // the save already marks a default file
@@ -197,9 +197,9 @@ class TestTransfer : public QObject {
     QCOMPARE(Progress().windowTitle(), Caption(defaultData ? 61 : 60));
     QCOMPARE(Progress().StatusField()->text(), QString("Update Success!"));
     QCOMPARE(m_dialogs->CountOf(ScriptedDialogs::Shown::Question), targetExists ? 1 : 0);
-    QVERIFY(m_form->Document().databaseLoaded);
-    QCOMPARE(int(m_form->Database().FileKind()), kind);
-    QCOMPARE(QString::fromStdString(m_form->Document().documentPath), target);
+    QVERIFY(m_form->Doc().IsOpen());
+    QCOMPARE(int(m_form->Doc().Database().FileKind()), kind);
+    QCOMPARE(QString::fromStdString(m_form->Doc().Path()), target);
     QVERIFY(PagesShown());
     QVERIFY(!QFile::exists(QString::fromStdString(rlink::UploadTempPath(target.toStdString()))));
     const QByteArray got = ReadAll(target);
@@ -230,8 +230,8 @@ class TestTransfer : public QObject {
     QCOMPARE(ReadAll(Path("keep.dld")), QByteArray("keep"));
     QCOMPARE(Progress().windowTitle(), QString("FormUpgrade"));  // never shown
     QVERIFY(m_statuses.isEmpty());
-    QCOMPARE(int(m_form->Database().FileKind()), 17);
-    QVERIFY(m_form->Document().databaseLoaded);
+    QCOMPARE(int(m_form->Doc().Database().FileKind()), 17);
+    QVERIFY(m_form->Doc().IsOpen());
     QVERIFY(PagesShown());
   }
 
@@ -278,8 +278,8 @@ class TestTransfer : public QObject {
     QVERIFY(!QFile::exists(QString::fromStdString(rlink::UploadTempPath(target.toStdString()))));
     QCOMPARE(ReadAll(doc), docBefore);
     // The open document keeps its kind, so saving it later writes a data file again.
-    QCOMPARE(int(m_form->Database().FileKind()), 17);
-    QCOMPARE(QString::fromStdString(m_form->Document().documentPath), doc);
+    QCOMPARE(int(m_form->Doc().Database().FileKind()), 17);
+    QCOMPARE(QString::fromStdString(m_form->Doc().Path()), doc);
   }
 
   void connectFailures_data() {
@@ -303,7 +303,7 @@ class TestTransfer : public QObject {
     CheckTransferOver();
     QCOMPARE(m_statuses, texts);
     QVERIFY(!QFile::exists(target));
-    QVERIFY(!m_form->Document().databaseLoaded);
+    QVERIFY(!m_form->Doc().IsOpen());
     const auto messages = m_dialogs->MessageTexts();
     if (badPort) {
       QCOMPARE(messages.size(), size_t(1));
@@ -315,13 +315,15 @@ class TestTransfer : public QObject {
 
   // A download after a save that failed would send the old file as if the edits had gone out.
   void failedSaveStopsDownload() {
-    const QString doc = Path("open.dld");
-    QVERIFY(WriteSampleFile(doc.toStdString(), SampleProfile::Empty, 17).ok);
+    // The document's folder goes away while it is open.
+    QVERIFY(QDir().mkpath(Path("going-folder")));
+    const QString doc = Path("going-folder/open.dld");
+    QVERIFY(WriteSampleFile(doc.toStdString(), SampleProfile::Demo, 17).ok);
     Simulator sim({});
     MakeWindow(sim.Device());
     OpenDocument(doc, OpenCommand::Data);
-    m_form->Document().dataModified = true;
-    m_form->Document().documentPath = Path("no-such-folder/open.dld").toStdString();
+    MakeUnsavedChange(m_form->Doc());
+    QVERIFY(QDir(Path("going-folder")).removeRecursively());
 
     Trigger("Menu_Download");
 
@@ -330,7 +332,7 @@ class TestTransfer : public QObject {
     QCOMPARE(messages.size(), size_t(1));  // the save's error
     QVERIFY(QString::fromStdString(messages[0]).startsWith("Save File Error"));
     QVERIFY(m_statuses.isEmpty());  // the receiver was never contacted
-    QVERIFY(m_form->Document().dataModified);
+    QVERIFY(m_form->Doc().IsModified());
   }
 
   void progressBarFillsOncePerPhase() {

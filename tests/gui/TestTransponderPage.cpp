@@ -99,7 +99,7 @@ class TestTransponderPage : public QObject {
     QCOMPARE(list->count(), ServicesOn(t, 0));
     QVERIFY(list->item(0)->text().startsWith("1:  "));
     QCOMPARE(db.GetViewMode(), int(VIEW_TRANSPONDER));
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(!f.form->Doc().IsModified());
   }
 
   void numberEditsCheckEveryKeyAndRestoreTheStoredValue() {
@@ -117,7 +117,7 @@ class TestTransponderPage : public QObject {
     QCOMPARE(Cell(3, 0), QString("3"));
     QCOMPARE(Cell(3, 5), QString::number(db.GetTransponderSatellite(t) + 1));
     QCOMPARE(fre->text(), QString("10"));
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().IsModified());
     QCOMPARE(f.MessageCount(), size_t(0));
     // 1275 is stored on the way; the fifth digit makes 12751 and is refused, and the entry goes
     // with it: the field and the database hold what they held when it began.
@@ -140,7 +140,7 @@ class TestTransponderPage : public QObject {
     fre->setFocus();
     QTest::keyClick(fre, Qt::Key_End);
     QTest::keyClick(fre, Qt::Key_Left);
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(!f.form->Doc().IsModified());
     QCOMPARE(f.MessageCount(), size_t(0));
   }
 
@@ -150,11 +150,13 @@ class TestTransponderPage : public QObject {
     const int t = Selected();
     QTest::keyClick(mod, Qt::Key_A);
     QCOMPARE(f.LastMessage(), QString("Coulden't input anything here!!"));
-    QVERIFY(!f.form->Document().dataModified);
-    tp->CB_SatTpModSelect(1);
-    QCOMPARE(QString::fromStdString(db.GetTransponderModulationText(t)), QString("S2"));
-    QCOMPARE(mod->currentIndex(), 1);
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(!f.form->Doc().IsModified());
+    // The other choice than the stored one: a change.
+    const int other = db.GetTransponderModulationText(t) == "S2" ? 0 : 1;
+    tp->CB_SatTpModSelect(other);
+    QCOMPARE(QString::fromStdString(db.GetTransponderModulationText(t)), QString(other == 1 ? "S2" : "S1"));
+    QCOMPARE(mod->currentIndex(), other);
+    QVERIFY(f.form->Doc().IsModified());
   }
 
   void fecAndPolarityApplyToTheMarkedTransponders() {
@@ -197,7 +199,7 @@ class TestTransponderPage : public QObject {
     QCOMPARE(db.CountMarkedTransponders(), db.GetTransponderViewCount());
     Action("PM_SatTpOth")->trigger();
     QCOMPARE(db.CountMarkedTransponders(), 0);
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(!f.form->Doc().IsModified());
   }
 
   void addingTakesTheRowsPlaceAndRenumbers() {
@@ -217,7 +219,7 @@ class TestTransponderPage : public QObject {
     QCOMPARE(Cell(3, 2), QString("H"));
     QCOMPARE(Cell(3, 4), QString("Auto"));
     QCOMPARE(Model()->rowCount(), count + 1);
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().IsModified());
   }
 
   void deletingAsksAndRemovesTheServices() {
@@ -234,7 +236,7 @@ class TestTransponderPage : public QObject {
     QVERIFY(f.LastMessage().startsWith("Be careful: all information and all services belonging"));
     QVERIFY(f.LastMessage().endsWith("are you sure to execute it?"));
     QVERIFY(db.IsTransponderUsed(t));
-    QVERIFY(!f.form->Document().dataModified);
+    QVERIFY(!f.form->Doc().IsModified());
     // Yes: the transponder and its services are gone; the numbers close up; the row stays.
     f.dialogs->answers = {Answer::Yes};
     Action("PM_SatTpDelTp")->trigger();
@@ -247,7 +249,7 @@ class TestTransponderPage : public QObject {
     QCOMPARE(Numbers(), expected);
     QCOMPARE(tp->GridRow(), row);
     QCOMPARE(Selected(), Slot(row));
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().IsModified());
   }
 
   void emptySatelliteGetsADefaultTransponderBackAfterDeletingItsLast() {
@@ -310,7 +312,7 @@ class TestTransponderPage : public QObject {
              (std::vector<int>{old[0], old[1], old[2], old[3], old[5]}));
     QCOMPARE(db.GetTransponderNumber(old[4]), 2);
     QCOMPARE(tp->GridRow(), 2);
-    QVERIFY(f.form->Document().dataModified);
+    QVERIFY(f.form->Doc().IsModified());
     // Marked transponders move as a block behind the drop row.
     DoubleClick(1, 0);
     DoubleClick(3, 0);

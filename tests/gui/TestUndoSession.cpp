@@ -9,7 +9,6 @@
 #include <random>
 
 #include "PageFixture.h"
-#include "app/window/DocumentUndo.h"
 #include "ui/SatellitePage.h"
 #include "ui/SystemPage.h"
 #include "ui/TransponderPage.h"
@@ -50,7 +49,7 @@ class TestUndoSession : public QObject {
 
   bool Modified() {
     QCoreApplication::processEvents();
-    return f.form->Document().IsModified();
+    return f.form->Doc().IsModified();
   }
   void GoTo(int tab) {
     f.frame->GoTo(TabAt(tab));
@@ -88,7 +87,7 @@ class TestUndoSession : public QObject {
           QVERIFY2(!Modified(), qPrintable(where));
         } else if (FileState(f.Db()) != opened) {
           // A text field took the digits: take them back to keep walking from the opened state.
-          f.form->Undo().Undo();
+          f.form->Doc().Undo();
           QVERIFY2(FileState(f.Db()) == opened, qPrintable(where));
           GoTo(tab);
         }

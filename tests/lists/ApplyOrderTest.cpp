@@ -6,10 +6,18 @@
 #include <map>
 
 #include "ListFixtures.h"
+#include "doc/Document.h"
 #include "lists/ApplyOrder.h"
 #include "lists/ServiceExport.h"
 
 namespace {
+
+// Reads a reference .dld the way the editor does.
+std::unique_ptr<m_DataBase> ReadWhole(const std::string& path, std::string& error) {
+  LoadedDatabase loaded = Document::ReadOther(path);
+  if (!loaded.result.ok) error = loaded.result.NoticeText();
+  return std::move(loaded.db);
+}
 
 using namespace listfixtures;
 using lists::ApplyOrderOptions;
@@ -67,16 +75,16 @@ INSTANTIATE_TEST_SUITE_P(
     References, ApplyOrderByIdentity,
     ::testing::Values(
         ReferenceKind{"database", [](const m_DataBase& db) { return lists::ReferenceFromDatabase(db); }},
-        ReferenceKind{
-            "dld_file",
-            [](const m_DataBase&) {
-              ReferenceList r;
-              std::string error;
-              EXPECT_TRUE(lists::ReadReferenceFile(generated::SampleFilePath(SampleProfile::Demo), r, error))
-                  << error;
-              EXPECT_EQ(r.source, ReferenceList::Source::Database);
-              return r;
-            }},
+        ReferenceKind{"dld_file",
+                      [](const m_DataBase&) {
+                        ReferenceList r;
+                        std::string error;
+                        EXPECT_TRUE(lists::ReadReferenceFile(generated::SampleFilePath(SampleProfile::Demo),
+                                                             ReadWhole, r, error))
+                            << error;
+                        EXPECT_EQ(r.source, ReferenceList::Source::Database);
+                        return r;
+                      }},
         ReferenceKind{"csv", [](const m_DataBase& db) { return Parsed(db, lists::ExportFormat::Csv); }},
         ReferenceKind{"json", [](const m_DataBase& db) { return Parsed(db, lists::ExportFormat::Json); }}),
     [](const auto& kind) { return std::string(kind.param.name); });
@@ -228,12 +236,12 @@ TEST(ApplyOrder, ReferenceFilesThatCannotBeReadSayWhy) {
     testsupport::WriteFile(path, std::vector<uint8_t>(c.bytes.begin(), c.bytes.end()));
     ReferenceList r;
     std::string error;
-    EXPECT_FALSE(lists::ReadReferenceFile(path, r, error)) << c.name;
+    EXPECT_FALSE(lists::ReadReferenceFile(path, ReadWhole, r, error)) << c.name;
     EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
   }
   ReferenceList r;
   std::string error;
-  EXPECT_FALSE(lists::ReadReferenceFile(dir + "/missing.txt", r, error));
+  EXPECT_FALSE(lists::ReadReferenceFile(dir + "/missing.txt", ReadWhole, r, error));
   EXPECT_FALSE(error.empty());
 }
 

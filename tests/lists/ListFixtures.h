@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../app/GeneratedFiles.h"
+#include "../doc/GeneratedFiles.h"
 #include "db/M_database.h"
 
 namespace listfixtures {

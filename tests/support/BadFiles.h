@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/DocumentIO.h"
-#include "app/SampleFile.h"
+#include "doc/DocumentIO.h"
+#include "doc/SampleFile.h"
 #include "files/Bytes.h"
 #include "files/M_dldfile.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window/ListToolDialogs.h"
+#include "window/ListToolDialogs.h"
 
 class ScriptedListToolDialogs : public ListToolDialogs {
  public:

@@ -2,10 +2,12 @@
 #pragma once
 #include <string>
 
-#include "app/ChannelTools.h"
-#include "app/DldFileCommands.h"
-#include "app/window/TSDIAppForm.h"
+#include "db/M_database.h"
+#include "doc/ChannelTools.h"
+#include "doc/DldFileCommands.h"
+#include "doc/Document.h"
 #include "link/window/SerialTransferCommands.h"
+#include "window/TSDIAppForm.h"
 
 class WiredWindow : public TSDIAppForm {
  public:
@@ -20,3 +22,12 @@ class WiredWindow : public TSDIAppForm {
   SerialTransferCommands transfers;
   ChannelTools channelTools;
 };
+
+// A change of the channel data made the way a page makes one: one step of the history, and the
+// document has unsaved changes.
+inline void MakeUnsavedChange(Document& doc) {
+  m_DataBase& db = doc.Database();
+  const int s = db.FirstService();
+  const std::string name = db.GetServiceName(s) == "Changed" ? "Changed again" : "Changed";
+  doc.Change("Test Edit", [&] { db.SetServiceName(s, name); });
+}

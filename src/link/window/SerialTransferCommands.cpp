@@ -9,6 +9,7 @@
 #include "app/OptionValues.h"
 #include "app/UserDialogs.h"
 #include "db/M_database.h"
+#include "doc/Document.h"
 #include "link/DownloadCommand.h"
 #include "link/ReceiverModel.h"
 #include "link/TransferSession.h"
@@ -75,8 +76,8 @@ void SerialTransferCommands::End() {
 }
 
 void SerialTransferCommands::TB_DownloadClick() {
-  DocumentState& doc = m_host.Document();
-  if (!doc.databaseLoaded) return;
+  Document& doc = m_host.Doc();
+  if (!doc.IsOpen()) return;
   int row = -1;
   if (const int code = m_host.CheckPageBeforeLeaving(&row)) {
     ShowMessage(m_host.Dialogs(), static_cast<uint16_t>(code), notice::kValidationError);
@@ -85,23 +86,22 @@ void SerialTransferCommands::TB_DownloadClick() {
   }
   if (m_host.Options().showDownload) m_host.ShowOptionsDialog();
 
-  m_DataBase& db = m_host.Database();
   const rlink::LinkPacer pacer = WindowPacer();
   rlink::LinkSession session{m_Channel, pacer, *m_Form, [this] { return OpenComPort(); }};
   session.finalHoldMs = finalHoldMs;
   // A save that fails leaves the receiver alone: the file on disk is not what the user edited,
   // and the save has already said so.
   bool saved = true;
-  const std::string path = doc.documentPath;
+  const std::string path = doc.Path();
   rlink::DownloadCommandSteps steps;
-  steps.fileKind = [&db] { return db.FileKind(); };
+  steps.fileKind = [&doc] { return doc.Kind(); };
   steps.anyModified = [&doc] { return doc.IsModified(); };
-  steps.setDefaultFlag = [&db](uint8_t flag) { db.SetDefaultFlag(flag); };
+  steps.setDefaultFlag = [&doc](uint8_t flag) { doc.SetDefaultFlag(flag); };
   steps.save = [&] { saved = m_files.SaveDocument(path); };
   steps.showProgress = [&](int caption) {
     if (saved) Begin(caption);
   };
-  steps.download = [&] { return saved && rlink::DownloadToReceiver(session, path, db.FileKind()); };
+  steps.download = [&] { return saved && rlink::DownloadToReceiver(session, path, doc.Kind()); };
   steps.finish = [&] { End(); };
   rlink::RunDownloadCommand(steps);
 }
@@ -116,16 +116,11 @@ void SerialTransferCommands::PM_UpgDataClick(bool defaultData) {
   // The uploaded file replaces the open document: its unsaved changes are saved or dropped first.
   if (!m_files.SaveChangesBeforeReplacing()) return;
   std::string backupProblem;
-  if (!m_host.Document().backups.BeforeReplacing(path, m_host.Options().keepBackup, &backupProblem)) {
+  if (!m_host.Doc().Backups().BeforeReplacing(path, m_host.Options().keepBackup, &backupProblem)) {
     dialogs.Notify(notice::kValidationError, backupProblem);
     return;
   }
 
-  m_DataBase& db = m_host.Database();
-  const uint8_t previousKind = db.FileKind();
-  const uint8_t previousFlag = db.DefaultFlag();
-  db.SetFileKind(kind);
-  db.SetDefaultFlag(defaultData ? 1 : 0);
   Begin(rlink::UploadCaptionNumber(kind));
   m_host.ShowStartImage();  // during an upload the window shows its start image, not the pages
 
@@ -133,11 +128,8 @@ void SerialTransferCommands::PM_UpgDataClick(bool defaultData) {
   rlink::LinkSession session{m_Channel, pacer, *m_Form, [this] { return OpenComPort(); }};
   const bool ok = rlink::UploadFromReceiver(session, path, kind);
   m_Form->hide();
-  // Only a received file that loads completely replaces the open document.
-  if (!ok || !m_files.ReplaceDocument(path, kind)) {
-    // The open document keeps its kind, so a later save still writes the file it came from.
-    db.SetFileKind(previousKind);
-    db.SetDefaultFlag(previousFlag);
-  }
+  // Only a received file that loads completely replaces the open document; otherwise the
+  // document the window had stays, as it was.
+  if (!ok || !m_files.ReplaceDocument(path)) m_host.ShowPages();
   End();
 }

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "app/DocumentCommands.h"
-#include "app/DocumentFiles.h"
-#include "app/DocumentHost.h"
+#include "doc/DocumentCommands.h"
+#include "doc/DocumentFiles.h"
+#include "doc/DocumentHost.h"
 #include "link/serial/LinkChannel.h"
 
 class TFormUpgrade;

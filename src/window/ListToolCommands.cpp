@@ -1,0 +1,194 @@
+#include "window/ListToolCommands.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QWidget>
+#include <memory>
+
+#include "app/UserDialogs.h"
+#include "db/M_database.h"
+#include "doc/Document.h"
+#include "doc/DocumentHost.h"
+#include "lists/DatabaseDiff.h"
+#include "lists/ReferenceList.h"
+#include "lists/ServiceExport.h"
+#include "window/ListPrintout.h"
+#include "window/QtListToolDialogs.h"
+
+namespace {
+
+// A4 across: the ten columns of the list need the width.
+QPageLayout PrintLayout() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
+                     QPageLayout::Millimeter);
+}
+
+QString FileNameOf(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName(); }
+
+std::unique_ptr<m_DataBase> ReadWholeFile(const std::string& path, std::string& error) {
+  LoadedDatabase loaded = Document::ReadOther(path);
+  if (!loaded.result.ok) error = loaded.result.NoticeText();
+  return std::move(loaded.db);
+}
+
+bool WriteWhole(const QString& path, const QByteArray& bytes, std::string* error) {
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+  *error = file.errorString().toStdString();
+  return false;
+}
+
+}  // namespace
+
+ListToolCommands::ListToolCommands(DocumentHost& host, QWidget* window)
+    : QObject(window),
+      m_host(host),
+      m_window(window),
+      m_dialogs(std::make_unique<QtListToolDialogs>(window)) {
+  const auto make = [this](const char* name, const char* caption, void (ListToolCommands::*command)()) {
+    auto* action = new QAction(caption, m_window);
+    action->setObjectName(name);
+    action->setEnabled(false);
+    connect(action, &QAction::triggered, this, command);
+    return action;
+  };
+  m_actions.applyOrder =
+      make("Menu_ApplyOrder", "Apply Reference Order...", &ListToolCommands::ApplyReferenceOrder);
+  m_actions.findDuplicates =
+      make("Menu_FindDuplicates", "Find Duplicates...", &ListToolCommands::FindDuplicates);
+  m_actions.exportList = make("Menu_ExportList", "Export List...", &ListToolCommands::ExportList);
+  m_actions.printList = make("Menu_PrintList", "Print List...", &ListToolCommands::PrintList);
+  m_actions.compare =
+      make("Menu_CompareWithFile", "Compare With File...", &ListToolCommands::CompareWithFile);
+}
+
+ListToolCommands::~ListToolCommands() = default;
+
+void ListToolCommands::AddToMenu(QMenu* menu) {
+  for (QAction* a : {m_actions.applyOrder, m_actions.findDuplicates, m_actions.exportList,
+                     m_actions.printList, m_actions.compare})
+    menu->addAction(a);
+}
+
+void ListToolCommands::SetDialogs(std::unique_ptr<ListToolDialogs> dialogs) {
+  m_dialogs = dialogs ? std::move(dialogs) : std::make_unique<QtListToolDialogs>(m_window);
+}
+
+void ListToolCommands::ApplyReferenceOrder() {
+  if (!m_host.Doc().IsOpen()) return;
+  UserDialogs& dialogs = m_host.Dialogs();
+  const std::string path = dialogs.ChooseOpenPath(
+      {"Reference List", "Service lists (*.dld *.csv *.json *.txt)|*.dld;*.csv;*.json;*.txt|All files|*",
+       ""});
+  if (path.empty()) return;
+  lists::ReferenceList reference;
+  std::string error;
+  if (!lists::ReadReferenceFile(path, ReadWholeFile, reference, error)) {
+    dialogs.Notify(notice::kValidationError, path + ": " + error);
+    return;
+  }
+  lists::ApplyOrderOptions options;
+  if (!m_dialogs->AskApplyOrderOptions(FileNameOf(path).toStdString(), options)) return;
+  Document& doc = m_host.Doc();
+  const lists::ApplyOrderReport report = doc.Change("Apply Reference Order", [&] {
+    return lists::ApplyReferenceOrder(doc.Database(), reference, options);
+  });
+  if (!report.ok) {
+    dialogs.Notify(notice::kValidationError, report.error);
+    return;
+  }
+  m_dialogs->ShowReport("Apply Reference Order", lists::ApplyOrderReportText(report));
+}
+
+void ListToolCommands::FindDuplicates() {
+  if (!m_host.Doc().IsOpen()) return;
+  m_DataBase& db = m_host.Doc().Database();
+  const lists::DuplicateReport report = lists::FindDuplicates(db);
+  if (report.groups.empty()) {
+    m_dialogs->ShowReport("Find Duplicates", lists::DuplicateReportText(report));
+    return;
+  }
+  std::vector<int> deletions = lists::DefaultDuplicateDeletions(report, false);
+  if (!m_dialogs->ChooseDuplicateDeletions(report, deletions) || deletions.empty()) return;
+  m_host.Doc().Change("Delete Duplicates", [&] { lists::DeleteDuplicateServices(db, deletions); });
+}
+
+void ListToolCommands::ExportList() {
+  if (!m_host.Doc().IsOpen()) return;
+  UserDialogs& dialogs = m_host.Dialogs();
+  const std::string path = dialogs.ChooseSavePath({"Export List",
+                                                   "CSV list (*.csv)|*.csv|JSON list (*.json)|*.json|HTML "
+                                                   "page (*.html)|*.html;*.htm|PDF document (*.pdf)|*.pdf",
+                                                   "csv"});
+  if (path.empty()) return;
+  const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
+  std::string error;
+  bool written = false;
+  if (suffix == "pdf") {
+    QSaveFile file(QString::fromStdString(path));
+    if (file.open(QIODevice::WriteOnly)) {
+      QPdfWriter writer(&file);
+      writer.setPageLayout(PrintLayout());
+      writer.setTitle(FileNameOf(m_host.Doc().Path()));
+      writer.setCreator("Torvane");
+      const ListPrintout printout(m_host.Doc().Database(), FileNameOf(m_host.Doc().Path()),
+                                  QDate::currentDate().toString(Qt::ISODate));
+      written = printout.Paint(writer) && file.commit();
+    }
+    if (!written) error = file.errorString().toStdString();
+  } else {
+    lists::ExportFormat format;
+    const std::string kind = suffix == "htm" ? "html" : suffix.toStdString();
+    if (!lists::ParseExportFormat(kind, format)) {
+      dialogs.Notify(
+          notice::kValidationError,
+          path + ": choose a file ending in .csv, .json, .html or .pdf; the type follows from it.");
+      return;
+    }
+    const lists::ExportReport report = lists::ExportServiceList(m_host.Doc().Database(), format);
+    written = WriteWhole(QString::fromStdString(path),
+                         QByteArray(report.text.data(), static_cast<qsizetype>(report.text.size())), &error);
+  }
+  if (!written)
+    dialogs.Notify(notice::kValidationError, path + ": " + (error.empty() ? "cannot be written" : error));
+}
+
+bool ListToolCommands::PrintTo(QPrinter& printer, std::string* error) {
+  const ListPrintout printout(m_host.Doc().Database(), FileNameOf(m_host.Doc().Path()),
+                              QDate::currentDate().toString(Qt::ISODate));
+  if (printout.Paint(printer)) return true;
+  if (error) *error = "The printer could not be started.";
+  return false;
+}
+
+void ListToolCommands::PrintList() {
+  if (!m_host.Doc().IsOpen()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(PrintLayout());
+  printer.setDocName(FileNameOf(m_host.Doc().Path()));
+  if (!m_dialogs->SetUpPrinter(printer)) return;
+  std::string error;
+  if (!PrintTo(printer, &error)) m_host.Dialogs().Notify(notice::kValidationError, error);
+}
+
+void ListToolCommands::CompareWithFile() {
+  if (!m_host.Doc().IsOpen()) return;
+  UserDialogs& dialogs = m_host.Dialogs();
+  const std::string path =
+      dialogs.ChooseOpenPath({"Compare With File", "Receiver data (*.dld)|*.dld|All files|*", ""});
+  if (path.empty()) return;
+  const LoadedDatabase other = Document::ReadOther(path);
+  if (!other.result.ok) {
+    dialogs.Notify(notice::kValidationError, other.result.NoticeText());
+    return;
+  }
+  const lists::DiffReport report = lists::CompareDatabases(*other.db, m_host.Doc().Database());
+  const std::string head = "Before: " + path + "\nAfter:  the open document (" +
+                           FileNameOf(m_host.Doc().Path()).toStdString() + ")\n\n";
+  m_dialogs->ShowReport("Compare With File", head + lists::DiffReportText(report));
+}

@@ -1,0 +1,20 @@
+// The list tools' dialogs as Qt windows: check boxes for the reference order, a tree of the
+// duplicate groups with a check box per service, the platform's print dialog and a text window
+// for reports.
+#pragma once
+#include "window/ListToolDialogs.h"
+
+class QWidget;
+
+class QtListToolDialogs : public ListToolDialogs {
+ public:
+  explicit QtListToolDialogs(QWidget* parent) : m_parent(parent) {}
+
+  bool AskApplyOrderOptions(const std::string& referenceName, lists::ApplyOrderOptions& options) override;
+  bool ChooseDuplicateDeletions(const lists::DuplicateReport& report, std::vector<int>& deletions) override;
+  bool SetUpPrinter(QPrinter& printer) override;
+  void ShowReport(const std::string& title, const std::string& text) override;
+
+ private:
+  QWidget* m_parent;
+};
