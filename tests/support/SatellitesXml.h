@@ -70,8 +70,7 @@ inline std::string GenerateSatellitesXml(const std::vector<int>& first = {}, int
             line, sizeof line,
             "\t\t<transponder frequency=\"%d\" symbol_rate=\"%d\" polarization=\"%u\" fec_inner=\"%u\" "
             "system=\"%d\" modulation=\"%d\"%s/>\n",
-            khz, rate, next(4), next(10), s2, odd == 2 ? 4 : s2 + 1,
-            s2 ? " inversion=\"2\" rolloff=\"0\" pilot=\"2\"" : "");
+            khz, rate, next(4), next(10), s2, odd == 2 ? 4 : s2 + 1, s2 ? " rolloff=\"0\"" : "");
       }
       xml += line;
     }
