@@ -41,11 +41,11 @@ const Command kCommands[] = {
      "  --no-new            skip the file when its position is not in FILE.dld\n"
      "  --satellite SLOT    slot for a new satellite when no slot is free"},
     {"update-transponders", CmdUpdateTransponders,
-     "update-transponders FILE.dld SOURCE.xml OUT.dld [--position POS]... [--add-position POS]...\n"
-     "                      [--remove-gone] [--tolerance MHZ] [--region NAME] [--include-t2] [--dry-run] "
-     "[--json]",
+     "update-transponders FILE.dld SOURCE.xml OUT.dld [--position POS]... [--remove-gone] ...",
      "Bring the transponders up to date from a satellites.xml or terrestrial.xml, print what changes\n"
      "and save the result as OUT.dld. Services, favorites and the order stay; satellite settings too.\n"
+     "Options: [--position POS]... [--add-position POS]... [--remove-gone] [--tolerance MHZ]\n"
+     "         [--region NAME] [--include-t2] [--dry-run] [--json]\n"
      "  --position POS      only the satellite at POS (19.2E, 7.0W, or tenths east as 192); repeatable.\n"
      "                      Without it, every satellite of FILE.dld whose position the source lists\n"
      "  --add-position POS  add the source's satellite at POS, which FILE.dld lacks, in a free slot\n"

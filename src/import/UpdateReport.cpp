@@ -18,6 +18,22 @@ std::string Count(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// A name on one line of the report: control characters written as escapes.
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u != 0x7F) {
+      out += c;
+    } else {
+      char esc[8];
+      std::snprintf(esc, sizeof esc, "\\x%02X", u);
+      out += c == '\n' ? std::string("\\n") : c == '\t' ? std::string("\\t") : std::string(esc);
+    }
+  }
+  return out;
+}
+
 std::string LineNote(int line) { return line > 0 ? "   (line " + std::to_string(line) + ")" : std::string(); }
 
 std::string ToleranceText(int kHz) {
@@ -66,12 +82,12 @@ std::string ValuesText(const TpValues& v, bool terrestrial) {
 }
 
 std::string TargetHeading(const TargetPlan& t) {
-  std::string from = "from \"" + t.sourceName + "\" (line " + std::to_string(t.sourceLine) + ", " +
+  std::string from = "from \"" + OneLine(t.sourceName) + "\" (line " + std::to_string(t.sourceLine) + ", " +
                      Count(t.sourceTransponders, "transponder", "transponders") + ")";
   if (t.terrestrial) return "Terrestrial list, " + from;
   const std::string number = t.slot >= 0 ? " " + std::to_string(t.slot + 1) : std::string();
-  return std::string(t.newSatellite ? "New satellite" : "Satellite") + number + " \"" + t.name + "\" at " +
-         PositionText(t.position) + ", " + from;
+  return std::string(t.newSatellite ? "New satellite" : "Satellite") + number + " \"" + OneLine(t.name) +
+         "\" at " + PositionText(t.position) + ", " + from;
 }
 
 std::string RenderTargetText(const Plan& plan, const TargetPlan& t) {
@@ -99,7 +115,7 @@ std::string RenderTargetText(const Plan& plan, const TargetPlan& t) {
       out += "    #" + std::to_string(g.number) + " " + ValuesText(g.values, t.terrestrial);
       if (!g.services.empty()) {
         out += ", " + Count(static_cast<int>(g.services.size()), "service", "services") + ": ";
-        for (size_t i = 0; i < g.services.size(); ++i) out += (i ? ", " : "") + g.services[i];
+        for (size_t i = 0; i < g.services.size(); ++i) out += (i ? ", " : "") + OneLine(g.services[i]);
       }
       out += "\n";
     }
@@ -118,7 +134,7 @@ std::string RenderTargetText(const Plan& plan, const TargetPlan& t) {
 std::string RenderPlanText(const Plan& plan) {
   if (!plan.ok) return plan.error + "\n";
   const bool ter = plan.kind == SourceKind::Terrestrial;
-  std::string out = "Source: " + plan.sourceName + ", " +
+  std::string out = "Source: " + OneLine(plan.sourceName) + ", " +
                     Count(plan.sourceEntries, ter ? "region" : "satellite", ter ? "regions" : "satellites") +
                     ", " + Count(plan.sourceTransponders, "transponder", "transponders") + "\n";
   if (ter)
@@ -131,12 +147,13 @@ std::string RenderPlanText(const Plan& plan) {
   if (!plan.notInSource.empty()) {
     out += "Not in the source, left as they are:\n";
     for (const SatelliteRef& s : plan.notInSource)
-      out += "  Satellite " + std::to_string(s.slot + 1) + " \"" + s.name + "\" at " +
+      out += "  Satellite " + std::to_string(s.slot + 1) + " \"" + OneLine(s.name) + "\" at " +
              PositionText(s.position) + "\n";
   }
   if (!plan.notes.empty()) {
     out += "Left out of the source:\n";
-    for (const SourceNote& n : plan.notes) out += "  line " + std::to_string(n.line) + ": " + n.text + "\n";
+    for (const SourceNote& n : plan.notes)
+      out += "  line " + std::to_string(n.line) + ": " + OneLine(n.text) + "\n";
   }
   const PlanTotals t = plan.Totals();
   out += "Total: " + Count(t.targets, ter ? "list" : "satellite", ter ? "lists" : "satellites");

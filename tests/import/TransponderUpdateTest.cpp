@@ -555,6 +555,7 @@ TEST(TransponderUpdate, RefusesAPlanForAnotherStateOfTheDatabase) {
 // The text and the JSON report are the same plan.
 TEST(TransponderUpdate, TextAndJsonReportsSayTheSame) {
   Doc doc;
+  doc.db->SetServiceName(doc.svc["goneB"], "Gone\nB");  // a name never breaks a line of the report
   Options o;
   o.removeGone = true;
   o.addPositions = {130};
@@ -562,7 +563,7 @@ TEST(TransponderUpdate, TextAndJsonReportsSayTheSame) {
   ASSERT_TRUE(plan.ok);
   const std::string text = RenderPlanText(plan);
   for (const TargetPlan& t : plan.targets) EXPECT_NE(text.find(RenderTargetText(plan, t)), std::string::npos);
-  EXPECT_NE(text.find("    #5 11597 H 22000 Auto S1, 2 services: Gone A, Gone B\n"), std::string::npos)
+  EXPECT_NE(text.find("    #5 11597 H 22000 Auto S1, 2 services: Gone A, Gone\\nB\n"), std::string::npos)
       << text;
   EXPECT_NE(text.find("Not in the source, left as they are:\n  Satellite 4 \"Express AM6\" at 53.0E\n"),
             std::string::npos);
