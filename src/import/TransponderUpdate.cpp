@@ -311,6 +311,7 @@ class Planner {
     for (size_t i = 0; i < m_source.satellites.size(); ++i) {
       const SourceSatellite& sat = m_source.satellites[i];
       m_plan.sourceTransponders += static_cast<int>(sat.transponders.size());
+      if (sat.position < 0 || sat.position >= kPositions) continue;
       int& first = sourceAt[static_cast<size_t>(sat.position)];
       if (first < 0) {
         first = static_cast<int>(i);
