@@ -754,7 +754,7 @@ PlanTotals Plan::Totals() const {
   PlanTotals t;
   for (const TargetPlan& p : targets) {
     ++t.targets;
-    if (p.newSatellite && p.satelliteSkipped.empty()) ++t.newSatellites;
+    if (p.newSatellite) ++(p.satelliteSkipped.empty() ? t.newSatellites : t.satellitesNotAdded);
     t.changed += static_cast<int>(p.changed.size());
     t.unchanged += p.unchanged;
     t.added += static_cast<int>(p.added.size());

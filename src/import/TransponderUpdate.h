@@ -119,8 +119,10 @@ struct SatelliteRef {
 };
 
 struct PlanTotals {
-  int targets = 0, changed = 0, unchanged = 0, added = 0, gone = 0, skipped = 0, newSatellites = 0;
-  int goneServices = 0;  // services on gone transponders
+  int targets = 0, changed = 0, unchanged = 0, added = 0, gone = 0, skipped = 0;
+  int newSatellites = 0;       // made from the source
+  int satellitesNotAdded = 0;  // asked for, but no satellite slot was free
+  int goneServices = 0;        // services on gone transponders
 };
 
 struct Plan {

@@ -158,6 +158,7 @@ std::string RenderPlanText(const Plan& plan) {
   const PlanTotals t = plan.Totals();
   out += "Total: " + Count(t.targets, ter ? "list" : "satellite", ter ? "lists" : "satellites");
   if (t.newSatellites > 0) out += " (" + std::to_string(t.newSatellites) + " new)";
+  if (t.satellitesNotAdded > 0) out += " (" + std::to_string(t.satellitesNotAdded) + " not added)";
   out += ", " + std::to_string(t.changed) + " changed, " + std::to_string(t.unchanged) + " unchanged, " +
          std::to_string(t.added) + " added, " + std::to_string(t.gone) + " gone (" +
          (plan.removeGone ? "removed" : "kept");
@@ -267,6 +268,7 @@ std::string RenderPlanJson(const Plan& plan) {
   QJsonObject totals;
   totals["targets"] = t.targets;
   totals["newSatellites"] = t.newSatellites;
+  totals["satellitesNotAdded"] = t.satellitesNotAdded;
   totals["changed"] = t.changed;
   totals["unchanged"] = t.unchanged;
   totals["added"] = t.added;

@@ -473,6 +473,8 @@ TEST(TransponderUpdate, SkipsWhatTheTablesCannotHoldAndWritesNothingHalf) {
     EXPECT_EQ(plan.targets[0].skipped[0].reason, "the transponder table is full (4,000)");
     EXPECT_EQ(plan.targets[1].satelliteSkipped, "no free satellite slot (the receiver holds 64 satellites)");
     EXPECT_EQ(plan.Totals().gone, 200);
+    EXPECT_EQ(plan.Totals().satellitesNotAdded, 1);
+    EXPECT_NE(RenderPlanText(plan).find("Total: 2 satellites (1 not added), 0 changed"), std::string::npos);
     EXPECT_TRUE(plan.NothingToDo());
     const std::vector<uint8_t> before = Bytes(db);
     ASSERT_TRUE(Apply(db, plan).ok);
