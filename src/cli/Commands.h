@@ -15,6 +15,7 @@ int CmdResave(const CliArgs& args);
 int CmdSample(const CliArgs& args);
 int CmdOptimize(const CliArgs& args);
 int CmdImport(const CliArgs& args);
+int CmdUpdateTransponders(const CliArgs& args);
 int CmdApplyOrder(const CliArgs& args);
 int CmdDuplicates(const CliArgs& args);
 int CmdExport(const CliArgs& args);

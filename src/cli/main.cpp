@@ -40,6 +40,26 @@ const Command kCommands[] = {
      "                      merge transponders that differ in these\n"
      "  --no-new            skip the file when its position is not in FILE.dld\n"
      "  --satellite SLOT    slot for a new satellite when no slot is free"},
+    {"update-transponders", CmdUpdateTransponders,
+     "update-transponders FILE.dld SOURCE.xml OUT.dld [--position POS]... [--remove-gone] ...",
+     "Bring the transponders up to date from a satellites.xml or terrestrial.xml, print what changes\n"
+     "and save the result as OUT.dld. Services, favorites and the order stay; satellite settings too.\n"
+     "Options: [--position POS]... [--add-position POS]... [--remove-gone] [--tolerance MHZ]\n"
+     "         [--region NAME] [--include-t2] [--dry-run] [--json]\n"
+     "  --position POS      only the satellite at POS (19.2E, 7.0W, or tenths east as 192); repeatable.\n"
+     "                      Without it, every satellite of FILE.dld whose position the source lists\n"
+     "  --add-position POS  add the source's satellite at POS, which FILE.dld lacks, in a free slot\n"
+     "  --remove-gone       delete transponders the source no longer lists, with their services\n"
+     "                      (kept and reported by default)\n"
+     "  --tolerance MHZ     pair transponders this close in frequency (default 2; terrestrial: 1)\n"
+     "  --region NAME       the terrestrial.xml region: its name or a part only one name holds\n"
+     "  --include-t2        take DVB-T2 transponders of the region too\n"
+     "  --dry-run           print the report only; OUT.dld may then be left out\n"
+     "  --json              print the report as JSON\n"
+     "Satellites and transponders are numbered from 1 as the window shows them (JSON adds the 0-based\n"
+     "slot). Exit code 0 success (also when there is nothing to do), 1 the update cannot be carried\n"
+     "out (a position or region the files lack; nothing is written), 2 a file cannot be read, the\n"
+     "command line is wrong or OUT.dld names an input."},
     {"apply-order", CmdApplyOrder,
      "apply-order FILE.dld REFERENCE OUT.dld [--delete-unmatched] [--favorites] [--flags]",
      "Bring the services into the order of a reference list (a .dld file, an exported CSV or JSON\n"

@@ -1,5 +1,6 @@
 #include "import/SatcoDxFile.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace satcodx {
@@ -44,12 +45,37 @@ bool ParseNumberField(const char* field, size_t width, long long& value) {
   return true;
 }
 
+size_t RecordSizeOf(const std::vector<uint8_t>& bytes) {
+  for (size_t i = 0; i < bytes.size() && i < kLaterRecordSize; ++i)
+    if (bytes[i] == '\n') return i + 1 == kLaterRecordSize ? kLaterRecordSize : kRecordSize;
+  return kRecordSize;
+}
+
 SdxFile ParseSdx(const std::vector<uint8_t>& bytes, const std::string& name) {
   SdxFile file;
-  const size_t count = bytes.size() / kRecordSize;
-  file.ignoredTail = bytes.size() % kRecordSize;
-  if (count == 0) {
-    file.error = name + ": not a SatcoDX file: it holds no complete 128-byte record.";
+  const size_t size = RecordSizeOf(bytes);
+  file.recordSize = size;
+  const bool lines = !bytes.empty() && size <= bytes.size() && bytes[size - 1] == '\n';
+  // Where each record starts. Files of lines end at a NUL where a record would start, and their
+  // last line may lack its line feed; other files are read record by record to the last complete one.
+  std::vector<size_t> starts;
+  size_t at = 0;
+  for (; at < bytes.size(); at += size) {
+    if (lines && bytes[at] == 0) break;
+    const bool complete = at + size <= bytes.size() || (lines && at + size - 1 == bytes.size());
+    if (!complete) break;
+    if (lines && at + size <= bytes.size() && bytes[at + size - 1] != '\n') {
+      file.error = name + ": record " + std::to_string(starts.size() + 1) +
+                   " does not end with a line feed where its " + std::to_string(size - 1) +
+                   "-byte line should.";
+      return file;
+    }
+    starts.push_back(at);
+  }
+  file.ignoredTail = bytes.size() - std::min(at, bytes.size());
+  if (starts.empty()) {
+    file.error =
+        name + ": not a SatcoDX file: it holds no complete " + std::to_string(size) + "-byte record.";
     return file;
   }
   auto fail = [&](size_t k, const char* what, const char* field, size_t width) {
@@ -58,14 +84,15 @@ SdxFile ParseSdx(const std::vector<uint8_t>& bytes, const std::string& name) {
     file.records.clear();
     return file;
   };
-  const char* first = reinterpret_cast<const char*>(bytes.data());
+  const char* data = reinterpret_cast<const char*>(bytes.data());
+  const char* first = data + starts.front();
   long long position = 0;
   if (!ParseNumberField(first + kPositionOffset, kPositionWidth, position) || position > kMaxPosition)
     return fail(0, "orbital position", first + kPositionOffset, kPositionWidth);
   file.position = static_cast<int>(position);
-  file.records.reserve(count);
-  for (size_t k = 0; k < count; ++k) {
-    const char* r = first + k * kRecordSize;
+  file.records.reserve(starts.size());
+  for (size_t k = 0; k < starts.size(); ++k) {
+    const char* r = data + starts[k];
     SdxRecord rec;
     long long frequency = 0, symbolRate = 0;
     if (!ParseNumberField(r + kFrequencyOffset, kFrequencyWidth, frequency))

@@ -1,6 +1,9 @@
-// SatcoDX files: fixed 128-byte text records, one channel of one satellite each, no header and
-// no check. The reader takes the fields the import uses and converts every number up front, so
-// that a file with a malformed record is refused before anything of it is applied.
+// SatcoDX files: fixed-length text records, one channel of one satellite each, no header and no
+// check. Files of the first version hold 128-byte records (127 bytes and a line feed, or 128
+// bytes without line feeds); files of the later version ("SATCODX105") hold 133-byte lines and
+// may end with a NUL byte and padding. The fields sit at the same offsets in both. The reader
+// takes the fields the import uses and converts every number up front, so that a file with a
+// malformed record is refused before anything of it is applied.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +13,7 @@
 namespace satcodx {
 
 constexpr size_t kRecordSize = 128;
+constexpr size_t kLaterRecordSize = 133;
 // Larger files are refused: far more channels than any satellite carries.
 constexpr uint64_t kMaxFileSize = 64ull * 1024 * 1024;
 // The highest orbital position, in tenths of a degree east.
@@ -28,12 +32,16 @@ struct SdxFile {
   std::string error;  // why the file was refused, naming the record and the text
   int position = 0;   // orbital position of the first record, tenths of a degree
   std::vector<SdxRecord> records;
-  size_t ignoredTail = 0;  // bytes after the last complete record
+  size_t recordSize = kRecordSize;  // the record length the file shows
+  size_t ignoredTail = 0;           // bytes after the last record: an incomplete one, or a NUL and padding
 };
 
 // A decimal field: leading blanks, then at least one digit and nothing else.
 bool ParseNumberField(const char* field, size_t width, long long& value);
 
+// The record length of a file: the position of its first line feed plus one when that is 128 or
+// 133, else 128 (files without line feeds).
+size_t RecordSizeOf(const std::vector<uint8_t>& bytes);
 // Parses the complete records of a file's bytes; `name` is used in messages.
 SdxFile ParseSdx(const std::vector<uint8_t>& bytes, const std::string& name);
 // Reads and parses a file from disk.

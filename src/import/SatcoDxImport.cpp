@@ -25,47 +25,61 @@ std::vector<int> LinkedServices(const m_DataBase& db) {
   return services;
 }
 
-}  // namespace
-
-Importer::Importer(m_DataBase& db, const ImportOptions& options, ImportState& state)
-    : m_db(db), m_options(options), m_state(state) {}
-
 // The satellites that transponders or satellite services refer to.
-std::vector<bool> Importer::CarriedSatellites() const {
+std::vector<bool> CarriedSatellites(const m_DataBase& db) {
   std::vector<bool> carried(dblayout::kSatelliteCount, false);
-  for (int t : m_db.UsedTransponderSlots()) {
-    const int s = m_db.GetTransponderSatellite(t);
+  for (int t : db.UsedTransponderSlots()) {
+    const int s = db.GetTransponderSatellite(t);
     if (s >= 0 && s < dblayout::kSatelliteCount) carried[static_cast<size_t>(s)] = true;
   }
-  const std::vector<int> services = m_db.CountServicesPerSatellite();
+  const std::vector<int> services = db.CountServicesPerSatellite();
   for (size_t s = 0; s < carried.size() && s < services.size(); ++s)
     if (services[s] > 0) carried[s] = true;
   return carried;
 }
 
+}  // namespace
+
+Importer::Importer(m_DataBase& db, const ImportOptions& options, ImportState& state)
+    : m_db(db), m_options(options), m_state(state) {}
+
 // Free: the slot's free mark is set and its LNB-type flag clear. A slot that still carries
 // transponders or services is in use whatever its marks say: taking it over would rename the
 // satellite those records belong to.
-bool Importer::IsSlotFree(int slot, const std::vector<bool>& carried) const {
-  const satellite_info_show_s* v = m_db.GetAntennaView(slot);
-  return v && v->flag4 == 1 && v->lnbTypeFlag == 0 && !carried[static_cast<size_t>(slot)];
+std::vector<bool> FreeSatelliteSlots(const m_DataBase& db) {
+  const std::vector<bool> carried = CarriedSatellites(db);
+  std::vector<bool> free(dblayout::kSatelliteCount, false);
+  for (int s = 0; s < dblayout::kSatelliteCount; ++s) {
+    const satellite_info_show_s* v = db.GetAntennaView(s);
+    free[static_cast<size_t>(s)] =
+        v && v->flag4 == 1 && v->lnbTypeFlag == 0 && !carried[static_cast<size_t>(s)];
+  }
+  return free;
+}
+
+void SetUpNewSatellite(m_DataBase& db, int slot, const std::string& name, int position) {
+  db.SetAntennaName(slot, name);
+  db.SetAntennaLongitude(slot, LongitudeText(position));
+  // Setting the LNB type (to the one it has) marks the slot used, so that the next new
+  // satellite of this run or a later one does not take the same slot over.
+  db.SetAntennaLnbType(slot, db.GetAntennaLnbType(slot));
 }
 
 bool Importer::IsSatelliteSlotFree(int slot) const {
-  return slot >= 0 && slot < dblayout::kSatelliteCount && IsSlotFree(slot, CarriedSatellites());
+  return slot >= 0 && slot < dblayout::kSatelliteCount && FreeSatelliteSlots(m_db)[static_cast<size_t>(slot)];
 }
 
 int Importer::FindSatelliteAt(int position) const {
-  const std::vector<bool> carried = CarriedSatellites();
+  const std::vector<bool> free = FreeSatelliteSlots(m_db);
   for (int s = 0; s < dblayout::kSatelliteCount; ++s)
-    if (!IsSlotFree(s, carried) && m_db.GetAntennaLongitude(s) == position) return s;
+    if (!free[static_cast<size_t>(s)] && m_db.GetAntennaLongitude(s) == position) return s;
   return -1;
 }
 
 int Importer::FindFreeSatellite() const {
-  const std::vector<bool> carried = CarriedSatellites();
+  const std::vector<bool> free = FreeSatelliteSlots(m_db);
   for (int s = 0; s < dblayout::kSatelliteCount; ++s)
-    if (IsSlotFree(s, carried)) return s;
+    if (free[static_cast<size_t>(s)]) return s;
   return -1;
 }
 
@@ -76,11 +90,7 @@ int Importer::CreateSatellite(const SdxFile& file, const std::string& path, File
     report.noFreeSlot = true;
     return -1;
   }
-  m_db.SetAntennaName(slot, file.records.front().satelliteName);
-  m_db.SetAntennaLongitude(slot, LongitudeText(file.position));
-  // Setting the LNB type (to the one it has) marks the slot used, so that the next new
-  // satellite of this run or a later one does not take the same slot over.
-  m_db.SetAntennaLnbType(slot, m_db.GetAntennaLnbType(slot));
+  SetUpNewSatellite(m_db, slot, file.records.front().satelliteName, file.position);
   report.newSatellite = true;
   return slot;
 }

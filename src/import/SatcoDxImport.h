@@ -56,6 +56,13 @@ struct ImportResult {
   std::vector<FileReport> files;
 };
 
+// The satellite slots a new satellite may take: free mark set (bit 4 of byte 4), LNB-type flag
+// clear, and no transponder or satellite service referring to it.
+std::vector<bool> FreeSatelliteSlots(const m_DataBase& db);
+// Makes `slot` a new satellite: name and position (tenths east) set, the rest as the slot holds
+// it, and marked used so that the next new satellite does not take the same slot.
+void SetUpNewSatellite(m_DataBase& db, int slot, const std::string& name, int position);
+
 // Carried from one import to the next: the polarisation of the last record handled.
 struct ImportState {
   int lastPolarisation = 0;
@@ -89,8 +96,6 @@ class Importer {
   Candidate MakeCandidate(int satellite, const SdxRecord& r);
   int CreateSatellite(const SdxFile& file, const std::string& path, FileReport& report);
   int DeleteSatelliteTransponders(int satellite);
-  std::vector<bool> CarriedSatellites() const;
-  bool IsSlotFree(int slot, const std::vector<bool>& carried) const;
 
   m_DataBase& m_db;
   ImportOptions m_options;

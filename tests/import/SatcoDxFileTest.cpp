@@ -98,3 +98,63 @@ TEST(SatcoDxFile, RefusesAFileTooLargeToBeSatcoDx) {
   EXPECT_FALSE(f.ok);
   EXPECT_NE(f.error.find("too large"), std::string::npos);
 }
+
+// Real files of the later version hold 133-byte lines ("SATCODX105" ... line feed) and may end
+// with a NUL and padding; the earlier version's lines are 127 bytes and a line feed.
+TEST(SatcoDxFile, ReadsLaterVersionLinesLikeTheEarlierLayout) {
+  const std::vector<Rec> recs = {At(11494, '0'), At(10744, '1', "22000", '4'), At(12110, '3', "27500", '3'),
+                                 At(11000, '5', "02750", 'x')};
+  std::string earlier, later;
+  for (const Rec& r : recs) {
+    const std::string record = Record(r);
+    earlier += record.substr(0, 127) + "\n";
+    // The same fields at the same offsets, five more bytes of the record before its line feed.
+    std::string line = record + "     ";
+    line.replace(0, 10, "SATCODX105");
+    line[132] = '\n';
+    later += line;
+  }
+  later += std::string(1, '\0') + std::string(300, '\x1A');
+  const satcodx::SdxFile a = Parse(earlier);
+  const satcodx::SdxFile b = Parse(later);
+  ASSERT_TRUE(a.ok) << a.error;
+  ASSERT_TRUE(b.ok) << b.error;
+  EXPECT_EQ(a.recordSize, 128u);
+  EXPECT_EQ(b.recordSize, 133u);
+  EXPECT_EQ(b.ignoredTail, 301u);
+  ASSERT_EQ(b.records.size(), recs.size());
+
+  // Both import the same transponders; the earlier layout without line feeds is read as before.
+  auto imported = [](const std::string& bytes) {
+    auto db = Database({0});
+    satcodx::ImportState state;
+    satcodx::Importer importer(*db, {}, state);
+    const satcodx::ImportResult r =
+        importer.ImportSatcodxBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()), "f");
+    EXPECT_TRUE(r.error.empty()) << r.error;
+    return Transponders(*db, 0);
+  };
+  std::string plain;
+  for (const Rec& r : recs) plain += Record(r);
+  const std::vector<std::string> expected = imported(plain);
+  ASSERT_EQ(expected.size(), recs.size());
+  EXPECT_EQ(imported(earlier), expected);
+  EXPECT_EQ(imported(later), expected);
+  // A last line without its line feed still counts.
+  EXPECT_EQ(imported(later.substr(0, 133 * 4 - 1)), expected);
+}
+
+TEST(SatcoDxFile, RefusesLinesOfTheWrongLength) {
+  std::string line = Record(At(11494)) + "     ";
+  line[132] = '\n';
+  std::string second = line;
+  second.insert(20, "X");  // one byte too many: the line feed is not where the first line puts it
+  const satcodx::SdxFile f = Parse(line + second + line);
+  EXPECT_FALSE(f.ok);
+  EXPECT_NE(f.error.find("record 2 does not end with a line feed"), std::string::npos) << f.error;
+  // A line feed at neither length: the file is read in 128-byte records, as one without lines.
+  const satcodx::SdxFile odd = Parse(Record(At(11494)).replace(90, 1, "\n") + Record(At(11494)));
+  ASSERT_TRUE(odd.ok) << odd.error;
+  EXPECT_EQ(odd.recordSize, 128u);
+  EXPECT_EQ(odd.records.size(), 2u);
+}
