@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <tuple>
 
+#include "db/FixedWidthText.h"
 #include "db/M_database.h"
 #include "db/RecordLatin1.h"
-#include "db/RecordText.h"
 #include "files/Crc32.h"
 #include "import/SatcoDxImport.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "SatellitesXml.h"
-#include "app/SampleFile.h"
 #include "db/M_database.h"
+#include "doc/SampleFile.h"
 #include "import/TransponderUpdate.h"
 #include "import/UpdateReport.h"
 

@@ -11,9 +11,9 @@
 
 #include "CliRun.h"
 #include "TestSupport.h"
-#include "app/DocumentIO.h"
 #include "db/ConsistencyCheck.h"
 #include "db/M_database.h"
+#include "doc/DocumentIO.h"
 #include "import/TransponderUpdate.h"
 #include "import/UpdateReport.h"
 
