@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "cli/Commands.h"
+#include "cli/CliFiles.h"
 #include "doc/SampleFile.h"
 #include "files/PartitionMaps.h"
 
@@ -39,8 +40,7 @@ int CmdSample(const CliArgs& args) {
   }
   const DocResult r = WriteSampleFile(out, profile, kind);
   if (!r.ok) {
-    std::fprintf(stderr, "%s: %s%s%s\n", out.c_str(), r.message.c_str(), r.detail.empty() ? "" : " - ",
-                 r.detail.c_str());
+    SayAbout(out, CliResultText(out, r));
     return 2;
   }
   std::printf("wrote %s\n", out.c_str());

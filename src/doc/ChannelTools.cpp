@@ -7,6 +7,7 @@
 #include "app/MessageCatalogue.h"
 #include "app/OptionValues.h"
 #include "app/UserDialogs.h"
+#include "db/Longitude.h"
 #include "db/M_database.h"
 #include "db/TransponderOptimizer.h"
 #include "doc/Document.h"
@@ -37,12 +38,6 @@ OptimizeOptions OptimizeOptionsOf(const OptionValues& o) {
   return options;
 }
 
-std::string PositionText(int position) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%d.%d", position / 10, position % 10);
-  return text;
-}
-
 std::vector<std::string> SatelliteLabels(const m_DataBase& db) {
   std::vector<std::string> labels;
   for (int s = 0; s < dblayout::kSatelliteCount; ++s) labels.push_back(db.GetAntennaLabel(s));
@@ -51,7 +46,7 @@ std::vector<std::string> SatelliteLabels(const m_DataBase& db) {
 
 std::string ChoicePrompt(const satcodx::SdxFile& file, const std::string& path) {
   return "No satellite slot is free for " + file.records.front().satelliteName + " at " +
-         PositionText(file.position) + " (" + std::filesystem::path(path).filename().string() +
+         LongitudeText(file.position) + " (" + std::filesystem::path(path).filename().string() +
          ").\nChoose the satellite it replaces: its name and position change, its transponders and "
          "services stay.";
 }

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <vector>
 
+#include "db/Longitude.h"
 #include "db/M_database.h"
 #include "doc/SampleCatalog.h"
 #include "files/Bytes.h"
@@ -88,14 +89,10 @@ int SatelliteLongitude(int slot) {
   return (slot * 97) % 3600;
 }
 
-std::string LongitudeText(int tenths) {
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
-
 void FillSatellites(m_DataBase& db, const Plan& plan, Rng& rng) {
   for (int s = 0; s < plan.namedSatellites; ++s) {
     db.SetAntennaName(s, SatelliteName(s));
-    db.SetAntennaLongitude(s, LongitudeText(SatelliteLongitude(s)));
+    db.SetAntennaLongitude(s, LongitudeText(SatelliteLongitude(s), LongitudeStyle::DegreesEast));
     const int lnb = s % 9 == 7 ? 6 : 0;  // a C-band dish now and then, universal LNBs otherwise
     db.SetAntennaLnbType(s, lnb);
     db.SetAntenna22K(s, lnb <= 1 ? 2 : 0);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "db/Longitude.h"
 #include "db/M_database.h"
 
 namespace satcodx {
@@ -12,12 +13,6 @@ constexpr int kMinFrequency = 2000;
 constexpr int kMaxFrequency = 12750;
 constexpr int kMinSymbolRate = 1000;
 constexpr int kMaxSymbolRate = 45000;
-
-std::string LongitudeText(int position) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%d.%d", position / 10, position % 10);
-  return text;
-}
 
 std::vector<int> LinkedServices(const m_DataBase& db) {
   std::vector<int> services;
@@ -59,7 +54,7 @@ std::vector<bool> FreeSatelliteSlots(const m_DataBase& db) {
 
 void SetUpNewSatellite(m_DataBase& db, int slot, const std::string& name, int position) {
   db.SetAntennaName(slot, name);
-  db.SetAntennaLongitude(slot, LongitudeText(position));
+  db.SetAntennaLongitude(slot, LongitudeText(position, LongitudeStyle::DegreesEast));
   // Setting the LNB type (to the one it has) marks the slot used, so that the next new
   // satellite of this run or a later one does not take the same slot over.
   db.SetAntennaLnbType(slot, db.GetAntennaLnbType(slot));

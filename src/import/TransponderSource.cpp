@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "db/Longitude.h"
+
 namespace tpupdate {
 
 namespace {
@@ -222,35 +224,25 @@ SourceRead ReadSource(const std::string& path) {
 }
 
 std::string PositionText(int tenthsEast) {
-  const int east = ((tenthsEast % kFullCircle) + kFullCircle) % kFullCircle;
-  const bool west = east > kHalfCircle;
-  const int tenths = west ? kFullCircle - east : east;
-  char text[16];
-  std::snprintf(text, sizeof text, "%d.%d%c", tenths / 10, tenths % 10, west ? 'W' : 'E');
-  return text;
+  return LongitudeText(((tenthsEast % kFullCircle) + kFullCircle) % kFullCircle);
 }
 
 bool ParsePosition(const std::string& text, int& tenthsEast) {
   size_t b = 0, e = text.size();
   while (b < e && text[b] == ' ') ++b;
   while (e > b && text[e - 1] == ' ') --e;
-  std::string t = text.substr(b, e - b);
+  const std::string t = text.substr(b, e - b);
   if (t.empty()) return false;
   const char last = t.back();
   if (last == 'E' || last == 'e' || last == 'W' || last == 'w') {
-    const bool west = last == 'W' || last == 'w';
-    t.pop_back();
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    // Degrees with at most one decimal.
+    // Degrees with at most one decimal, at most 180.0 to either side.
     const size_t dot = t.find('.');
-    const std::string whole = t.substr(0, dot);
-    const std::string tenth = dot == std::string::npos ? "0" : t.substr(dot + 1);
-    if (whole.empty() || whole.size() > 3 || tenth.size() != 1) return false;
-    for (char c : whole + tenth)
-      if (c < '0' || c > '9') return false;
-    const int tenths = std::stoi(whole) * 10 + (tenth[0] - '0');
-    if (tenths > kHalfCircle) return false;
-    tenthsEast = west ? (kFullCircle - tenths) % kFullCircle : tenths;
+    if (dot != std::string::npos && t.find_first_not_of("0123456789", dot + 1) > dot + 2) return false;
+    const LongitudeReading reading = ReadLongitude(t);
+    if (reading.kind != LongitudeReading::Kind::Valid) return false;
+    const bool west = last == 'W' || last == 'w';
+    if ((west ? kFullCircle - reading.tenthsEast : reading.tenthsEast) > kHalfCircle) return false;
+    tenthsEast = reading.tenthsEast % kFullCircle;
     return true;
   }
   const bool negative = t[0] == '-';

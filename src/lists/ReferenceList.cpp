@@ -125,8 +125,8 @@ bool FromCsv(const std::vector<CsvRow>& rows, ReferenceList& out, std::string& e
     ReferenceService r = Named(RecordName(QString::fromStdString(get(row, "name"))));
     r.key.type = TypeOfText(get(row, "type"));
     r.key.delivery = DeliveryOfText(get(row, "delivery"));
-    int longitude = -1;
-    if (ParseLongitudeText(get(row, "longitude"), &longitude)) r.key.longitude = longitude;
+    const LongitudeReading longitude = ReadLongitude(get(row, "longitude"));
+    if (longitude.kind == LongitudeReading::Kind::Valid) r.key.longitude = longitude.tenthsEast % 3600;
     r.key.frequency = KeyFrequency(r.key.delivery, NumberOf(get(row, "frequency")));
     r.key.polarity = PolarityOfText(get(row, "polarity"));
     r.key.serviceId = static_cast<int>(NumberOf(get(row, "service_id")));

@@ -86,31 +86,6 @@ std::string FoldName(const std::string& recordText) {
   return s;
 }
 
-std::string LongitudeText(int tenthsEast) {
-  if (tenthsEast < 0) return "";
-  const int t = tenthsEast % 3600;
-  const bool west = t > 1800;
-  const int v = west ? 3600 - t : t;
-  return std::to_string(v / 10) + "." + std::to_string(v % 10) + (west ? "W" : "E");
-}
-
-bool ParseLongitudeText(const std::string& text, int* tenthsEast) {
-  std::string t = recordtext::Trim(text);
-  bool west = false;
-  if (!t.empty() && (t.back() == 'E' || t.back() == 'e' || t.back() == 'W' || t.back() == 'w')) {
-    west = t.back() == 'W' || t.back() == 'w';
-    t = recordtext::Trim(t.substr(0, t.size() - 1));
-  }
-  if (t.empty() || t.find_first_not_of("0123456789.") != std::string::npos) return false;
-  char* end = nullptr;
-  const double degrees = std::strtod(t.c_str(), &end);
-  if (*end || degrees < 0 || degrees > 360) return false;
-  int tenths = static_cast<int>(std::lround(degrees * 10));
-  if (west) tenths = 3600 - tenths;
-  *tenthsEast = ((tenths % 3600) + 3600) % 3600;
-  return true;
-}
-
 const char* ServiceTypeText(int type) { return type == 0 ? "TV" : type == 1 ? "Radio" : "Data"; }
 
 const char* DeliveryText(int delivery) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "db/Longitude.h"
+
 class m_DataBase;
 
 namespace lists {
@@ -48,11 +50,6 @@ std::vector<ServiceFacts> ServicesInOrder(const m_DataBase& db);
 // A name as the tools compare it: blanks around it dropped, letters in lower case (ASCII and the
 // Latin-1 letters of the record texts).
 std::string FoldName(const std::string& recordText);
-
-// Orbital positions as users write them: "19.2E", "30.0W" (from tenths east, 0..3599).
-std::string LongitudeText(int tenthsEast);
-// Reads "19.2E", "19.2 E", "30W" or a plain number of degrees east; false for anything else.
-bool ParseLongitudeText(const std::string& text, int* tenthsEast);
 
 const char* ServiceTypeText(int type);   // "TV", "Radio", "Data"
 const char* DeliveryText(int delivery);  // "satellite", "terrestrial"

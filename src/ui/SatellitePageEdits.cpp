@@ -12,11 +12,11 @@
 #include <utility>
 
 #include "app/UserDialogs.h"
+#include "db/Longitude.h"
 #include "db/M_database.h"
 #include "db/NumberText.h"
 #include "db/RecordLatin1.h"
 #include "db/TransponderLimits.h"
-#include "ui/LongitudeEntry.h"
 #include "ui/NameEntry.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
@@ -193,9 +193,9 @@ void SatellitePage::E_SatLongKeyUp() {
   const int s = Selected();
   if (m_E_SatLong->text().trimmed() == FromRecord(m_db.GetAntennaLongitudeText(s)).trimmed())
     return;  // a key that typed nothing
-  const LongitudeEntry entry = ReadLongitudeEntry(ToRecord(m_E_SatLong->text()));
-  if (entry.kind == LongitudeEntry::Kind::Incomplete) return;  // a sign waiting for its number
-  if (entry.kind == LongitudeEntry::Kind::Invalid) {
+  const LongitudeReading entry = ReadLongitude(ToRecord(m_E_SatLong->text()));
+  if (entry.kind == LongitudeReading::Kind::Incomplete) return;  // a sign waiting for its number
+  if (entry.kind == LongitudeReading::Kind::Invalid) {
     // The field and the database go back to the position held when this entry began.
     RefuseEntry(m_E_SatLong);
     ShowMessage(m_form.Dialogs(), kMsgInvalidLongitude, notice::kValidationError);
@@ -204,7 +204,7 @@ void SatellitePage::E_SatLongKeyUp() {
     return;
   }
   m_typing = m_E_SatLong;  // the edit keeps what the user is typing
-  EditSatellite([&](int slot) { return m_db.SetAntennaLongitude(slot, entry.number); }, "Longitude",
+  EditSatellite([&](int slot) { return m_db.SetAntennaLongitude(slot, entry.degreesEast); }, "Longitude",
                 m_E_SatLong);
   m_typing = nullptr;
 }

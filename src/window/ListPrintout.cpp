@@ -107,7 +107,7 @@ std::vector<PrintSection> PrintSections(const m_DataBase& db) {
       if (section->title.isEmpty()) {
         section->title = QString("Satellite %1").arg(FromRecord(f.satelliteName).trimmed());
         if (f.longitude >= 0)
-          section->title += " (" + QString::fromStdString(lists::LongitudeText(f.longitude)) + ")";
+          section->title += " (" + QString::fromStdString(LongitudeText(f.longitude)) + ")";
       }
     }
     section->numbers.push_back(f.position);

@@ -99,9 +99,8 @@ TEST(Export, CsvReadsBackWithTheRightRowsAndFields) {
   EXPECT_EQ(rows[1][col("name")], "Comma, \"Quote\"");
   EXPECT_EQ(rows[2][col("name")], "T\xC3\xA9l\xC3\xA9 1");
   EXPECT_EQ(rows[3][col("name")], "Line\r\nBreak <b>");
-  EXPECT_EQ(rows[1][col("longitude")],
-            lists::LongitudeText(
-                db->GetAntennaLongitude(db->GetTransponderSatellite(db->GetServiceTransponder(order[0])))));
+  EXPECT_EQ(rows[1][col("longitude")], LongitudeText(db->GetAntennaLongitude(db->GetTransponderSatellite(
+                                           db->GetServiceTransponder(order[0])))));
 }
 
 TEST(Export, JsonServicesCarryTheFieldsOfTheDump) {

@@ -1,4 +1,4 @@
-#include "ui/LongitudeEntry.h"
+#include "db/Longitude.h"
 
 #include <cmath>
 #include <cstdio>
@@ -6,6 +6,9 @@
 #include "db/NumberText.h"
 
 namespace {
+
+constexpr int kHalfCircle = 1800;
+constexpr int kFullCircle = 3600;
 // The number part of an entry is at most this long ("360.00").
 constexpr size_t kLongitudeDigits = 6;
 
@@ -16,19 +19,34 @@ std::string Trimmed(const std::string& s) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 }  // namespace
 
-LongitudeEntry ReadLongitudeEntry(const std::string& typed) {
-  LongitudeEntry entry;
-  std::string t = Trimmed(typed);
+std::string LongitudeText(int tenthsEast, LongitudeStyle style) {
+  if (tenthsEast < 0) return std::string();
+  const int east = tenthsEast % kFullCircle;
+  char text[16];
+  if (style == LongitudeStyle::DegreesEast) {
+    std::snprintf(text, sizeof text, "%d.%d", east / 10, east % 10);
+    return text;
+  }
+  const bool west = east > kHalfCircle;
+  const int tenths = west ? kFullCircle - east : east;
+  std::snprintf(text, sizeof text, "%d.%d%c", tenths / 10, tenths % 10, west ? 'W' : 'E');
+  return text;
+}
+
+LongitudeReading ReadLongitude(const std::string& text) {
+  LongitudeReading reading;
+  std::string t = Trimmed(text);
   bool west = false;
   bool sign = false;
   if (!t.empty() && t.front() == '-') {
     sign = west = true;
     t = Trimmed(t.substr(1));
     if (t.empty()) {
-      entry.kind = LongitudeEntry::Kind::Incomplete;
-      return entry;
+      reading.kind = LongitudeReading::Kind::Incomplete;
+      return reading;
     }
   }
   if (t.size() > 1 && !sign) {
@@ -41,15 +59,15 @@ LongitudeEntry ReadLongitudeEntry(const std::string& typed) {
   double degrees = -1;
   if (t.empty() || !IsDigit(t.front()) || t.size() > kLongitudeDigits ||
       !numbertext::ParseDecimal(t, degrees) || degrees < 0 || degrees > 360)
-    return entry;
+    return reading;
   if (west) {
     degrees = 360 - degrees;
-    char text[16];
-    std::snprintf(text, sizeof text, "%.1f", degrees);
-    t = text;
+    char east[16];
+    std::snprintf(east, sizeof east, "%.1f", degrees);
+    t = east;
   }
-  entry.kind = LongitudeEntry::Kind::Valid;
-  entry.number = t;
-  entry.tenths = static_cast<int>(std::floor(degrees * 10 + 0.5));
-  return entry;
+  reading.kind = LongitudeReading::Kind::Valid;
+  reading.degreesEast = t;
+  reading.tenthsEast = static_cast<int>(std::floor(degrees * 10 + 0.5));
+  return reading;
 }
