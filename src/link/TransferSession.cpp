@@ -123,7 +123,9 @@ std::string UploadTempPath(const std::string& path) { return path + ".part"; }
 bool UploadFromReceiver(LinkSession& s, const std::string& path, uint8_t kind) {
   if (!StartSession(s, path)) return false;
   TransferProtocol protocol(s.channel, s.pacer, s.model);
-  const std::string temp = UploadTempPath(path);
+  // A link is followed: the file it names is replaced, beside which the temporary file lies.
+  const std::string target = fileio::ResolveOutput(path).path;
+  const std::string temp = UploadTempPath(target);
   bool ok = protocol.Connect();
   if (!ok) {
     if (s.channel.IsPortOpen()) Status(s, kConnectFailed);
@@ -163,7 +165,7 @@ bool UploadFromReceiver(LinkSession& s, const std::string& path, uint8_t kind) {
       m_DLDFile received;
       ok = received.ReadDldHeader(temp) && received.FinishDldHeader(temp);
       if (!ok) why = received.LastErrorDetail();
-      ok = ok && ReplaceFile(temp, path, why);
+      ok = ok && ReplaceFile(temp, target, why);
     }
     if (!why.empty()) FileError(s, why);
   }

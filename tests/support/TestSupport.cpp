@@ -1,15 +1,22 @@
 #include "TestSupport.h"
 
 #ifdef __linux__
+#include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #endif
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
 
 namespace testsupport {
 
@@ -68,6 +75,61 @@ std::string NearlyFullFileSystem(size_t bytes, size_t freeBytes) {
   (void)freeBytes;
   return {};
 #endif
+}
+
+std::string MakeDeviceLike(const std::string& model, const std::string& path) {
+#ifdef __linux__
+  struct stat st {};
+  if (::stat(model.c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) return "this system has no " + model;
+  if (::geteuid() != 0) return "making a device node needs root";
+  if (::mknod(path.c_str(), S_IFCHR | 0666, st.st_rdev) != 0)
+    return "mknod " + path + ": " + std::strerror(errno);
+  // A file system mounted without devices refuses to open it.
+  const int fd = ::open(path.c_str(), O_WRONLY);
+  if (fd < 0) {
+    const std::string why =
+        "the temporary folder does not allow devices: " + std::string(std::strerror(errno));
+    ::unlink(path.c_str());
+    return why;
+  }
+  ::close(fd);
+  return {};
+#else
+  (void)model;
+  (void)path;
+  return "no device nodes on this system";
+#endif
+}
+
+struct FifoReader::State {
+  std::vector<uint8_t> bytes;
+  std::thread thread;
+};
+
+FifoReader::FifoReader(const std::string& path) : m_state(new State) {
+  m_state->thread = std::thread([path, state = m_state] {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return;
+    uint8_t buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n <= 0) break;
+      state->bytes.insert(state->bytes.end(), buffer, buffer + n);
+    }
+    ::close(fd);
+  });
+}
+
+FifoReader::~FifoReader() {
+  if (m_state->thread.joinable())
+    m_state->thread.detach();  // never blocks a failing test
+  else
+    delete m_state;
+}
+
+std::vector<uint8_t> FifoReader::Collect() {
+  m_state->thread.join();
+  return m_state->bytes;
 }
 
 }  // namespace testsupport
