@@ -10,6 +10,9 @@
 #include "cli/Commands.h"
 #include "db/ConsistencyCheck.h"
 #include "db/M_database.h"
+#include "files/ContainerCheck.h"
+#include "files/DldFormat.h"
+#include "files/FileIo.h"
 #include "files/PartitionMaps.h"
 #include "lists/DatabaseJson.h"
 
@@ -78,6 +81,17 @@ int CmdVerify(const CliArgs& args) {
   } else {
     Printf("warning: no valid system settings slot\n");
     ++warnings;
+  }
+  // What the loader passes over: the header's total length, the descriptors' fields, bytes after
+  // the last partition and the spare bank.
+  std::vector<uint8_t> container;
+  if (!fileio::ReadFile(p.positional[0], container, dld::kMaxContainer + 1)) {
+    std::fprintf(stderr, "%s: the file cannot be read again\n", p.positional[0].c_str());
+    return 2;
+  }
+  for (const files::FileFinding& f : files::CheckContainer(container)) {
+    Printf("%s: %s\n", f.error ? "error" : "warning", f.text.c_str());
+    (f.error ? errors : warnings)++;
   }
   for (const DbFinding& f : CheckDatabaseConsistency(*db)) {
     const bool error = f.severity == DbFinding::ERROR;

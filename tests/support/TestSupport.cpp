@@ -9,6 +9,7 @@
 #endif
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -107,14 +108,28 @@ struct FifoReader::State {
 };
 
 FifoReader::FifoReader(const std::string& path) : m_state(new State) {
-  m_state->thread = std::thread([path, state = m_state] {
-    const int fd = ::open(path.c_str(), O_RDONLY);
+  // Opened at once (without waiting for a writer), so a writer's open never waits for the thread.
+  // Reads until the writer closes it, or gives up after 20 s when no writer comes.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  m_state->thread = std::thread([fd, state = m_state] {
     if (fd < 0) return;
+    bool writer = false;
     uint8_t buffer[65536];
-    for (;;) {
+    for (int waited = 0; waited < 20000;) {
       const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n <= 0) break;
-      state->bytes.insert(state->bytes.end(), buffer, buffer + n);
+      if (n > 0) {
+        writer = true;
+        state->bytes.insert(state->bytes.end(), buffer, buffer + n);
+      } else if (n < 0 && errno == EAGAIN) {
+        writer = true;  // open for writing, nothing written yet
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        waited += 2;
+      } else if (n == 0 && writer) {
+        break;  // the writer closed it
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        waited += 5;
+      }
     }
     ::close(fd);
   });
@@ -128,7 +143,7 @@ FifoReader::~FifoReader() {
 }
 
 std::vector<uint8_t> FifoReader::Collect() {
-  m_state->thread.join();
+  if (m_state->thread.joinable()) m_state->thread.join();
   return m_state->bytes;
 }
 

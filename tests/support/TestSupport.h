@@ -17,7 +17,7 @@ std::string NearlyFullFileSystem(size_t bytes, size_t freeBytes);
 // Returns "" when it is made and usable, else why not (not root, a file system without devices).
 std::string MakeDeviceLike(const std::string& model, const std::string& path);
 // Reads everything written into the FIFO at `path` until its writer closes it, on a thread of its
-// own; Collect() waits for the end and returns the bytes.
+// own (giving up after 20 s without a writer); Collect() waits for the end and returns the bytes.
 class FifoReader {
  public:
   explicit FifoReader(const std::string& path);
