@@ -49,7 +49,7 @@ int CmdApplyOrder(const CliArgs& args) {
     std::fprintf(stderr, "%s: %s\n", in.c_str(), report.error.c_str());
     return 1;
   }
-  Print(lists::ApplyOrderReportText(report));
+  lists::ApplyOrderReportText(report, [](const std::string& part) { Print(part); });
   if (!SaveDocumentOrSay(*db, out, report.settingsChanged)) return 2;
   Printf("saved %s\n", out.c_str());
   return 0;
