@@ -8,13 +8,16 @@ TORVANE_PACKAGES=(
   qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6svg6 libqt6printsupport6
   liblzo2-dev libsimpleini-dev libicu-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  dpkg-dev appstream desktop-file-utils libxml2-utils groff-base
+  dpkg-dev appstream desktop-file-utils libxml2-utils groff-base file
   clang-format
 )
 
 # The sanitizer and fuzz build (.ci/run, scripts/fuzz.sh): clang with its ASan, UBSan and
 # libFuzzer runtimes, and llvm-symbolizer for readable reports.
 TORVANE_FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
+
+# Measuring scripts (scripts/apply-order-memory.sh): GNU time for the peak memory of a run.
+TORVANE_TOOL_PACKAGES=(time)
 
 # Prints the packages of the given list (default: TORVANE_PACKAGES) that are not installed.
 torvane_missing_packages() {

@@ -1,11 +1,14 @@
 // import: merges the satellites and transponders of a SatcoDX file into a channel file and
 // saves the result.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "cli/ArgParse.h"
 #include "cli/CliFiles.h"
+#include "cli/CliOutput.h"
 #include "cli/Commands.h"
 #include "db/M_database.h"
 #include "doc/DocumentIO.h"
@@ -15,80 +18,65 @@
 namespace {
 
 const char* kUsage =
-    "usage: torvane-cli import FILE.dld SATCODX.sdx OUT.dld [--replace] [--tolerance MHZ]\n"
-    "                          [--any-symbol-rate] [--any-polarity] [--any-fec] [--no-new]\n"
-    "                          [--satellite SLOT]\n"
-    "  --replace        delete the satellite's transponders (and their services) first\n"
-    "  --tolerance MHZ  frequency tolerance of merging into an existing satellite (default 1)\n"
-    "  --no-new         skip the file when its position is not in FILE.dld\n"
-    "  --satellite SLOT slot for a new satellite when no slot is free\n";
+    "import FILE.dld SATCODX.sdx OUT.dld [--replace] [--tolerance MHZ] [--any-symbol-rate] [--any-polarity] "
+    "[--any-fec] [--no-new] [--satellite SLOT]";
 
-int Usage() {
-  std::fputs(kUsage, stderr);
-  return 2;
-}
-
-bool ParseInt(const std::string& text, long min, long max, long& value) {
+// A whole number in [min, max]; `what` names it in the message that says why not.
+bool ParseNumber(const std::string& text, long min, long max, const std::string& what, long& value,
+                 std::string& error) {
   char* end = nullptr;
+  errno = 0;
   value = std::strtol(text.c_str(), &end, 10);
-  return !text.empty() && *end == '\0' && value >= min && value <= max;
+  if (text.empty() || *end != '\0') {
+    error = what + " must be a whole number, not '" + text + "'";
+    return false;
+  }
+  if (errno == ERANGE || value < min || value > max) {
+    error =
+        what + " " + text + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")";
+    return false;
+  }
+  return true;
 }
 
 void PrintReport(const satcodx::FileReport& f) {
   if (f.outcome == satcodx::FileReport::Refused) return;
   if (f.satellite < 0) {
-    std::printf("%s: skipped (%s)\n", f.path.c_str(),
-                f.noFreeSlot ? "no free satellite slot" : "position not in the file");
+    Printf("%s: skipped (%s)\n", f.path.c_str(),
+           f.noFreeSlot ? "no free satellite slot" : "position not in the file");
     return;
   }
-  std::printf("%s: satellite slot %d%s: %d added, %d already present, %d deleted first, %d outside the band",
-              f.path.c_str(), f.satellite, f.newSatellite ? " (new)" : "", f.added, f.matched, f.deleted,
-              f.outOfRange);
-  if (f.notAdded) std::printf(", %d not added (300 per satellite or no free transponder slot)", f.notAdded);
-  std::printf("\n");
-  if (f.databaseFull) std::printf("%s: Database is full, can not append any more!\n", f.path.c_str());
+  Printf("%s: satellite slot %d%s: %d added, %d already present, %d deleted first, %d outside the band",
+         f.path.c_str(), f.satellite, f.newSatellite ? " (new)" : "", f.added, f.matched, f.deleted,
+         f.outOfRange);
+  if (f.notAdded) Printf(", %d not added (300 per satellite or no free transponder slot)", f.notAdded);
+  Printf("\n");
 }
 
 }  // namespace
 
 int CmdImport(const CliArgs& args) {
+  ParsedArgs p =
+      ParseArgs(args, {"--replace", "--no-new", "--any-symbol-rate", "--any-polarity", "--any-fec"},
+                {"--tolerance", "--satellite"});
+  if (!p.Expect({"FILE.dld", "SATCODX.sdx", "OUT.dld"})) return UsageError(kUsage, p.error);
   satcodx::ImportOptions options;
-  long chosen = -1;
-  std::string in, sdx, out;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    long v = 0;
-    if (a == "--replace")
-      options.withSame = 1;
-    else if (a == "--no-new")
-      options.withNew = 1;
-    else if (a == "--any-symbol-rate")
-      options.sameTpSymbol = false;
-    else if (a == "--any-polarity")
-      options.sameTpPolarity = false;
-    else if (a == "--any-fec")
-      options.sameTpFec = false;
-    else if (a == "--tolerance" && i + 1 < args.size()) {
-      if (!ParseInt(args[++i], -32768, 32767, v)) {
-        std::fputs("torvane-cli: the tolerance must be a whole number of MHz\n", stderr);
-        return 2;
-      }
-      options.sameTpFreq = static_cast<int16_t>(v);
-    } else if (a == "--satellite" && i + 1 < args.size()) {
-      if (!ParseInt(args[++i], 0, dblayout::kSatelliteCount - 1, chosen)) {
-        std::fprintf(stderr, "torvane-cli: satellite slot must be 0 to %d\n", dblayout::kSatelliteCount - 1);
-        return 2;
-      }
-    } else if (!a.empty() && a[0] != '-' && in.empty())
-      in = a;
-    else if (!a.empty() && a[0] != '-' && sdx.empty())
-      sdx = a;
-    else if (!a.empty() && a[0] != '-' && out.empty())
-      out = a;
-    else
-      return Usage();
-  }
-  if (out.empty()) return Usage();
+  options.withSame = p.Has("--replace") ? 1 : 0;
+  options.withNew = p.Has("--no-new") ? 1 : 0;
+  options.sameTpSymbol = !p.Has("--any-symbol-rate");
+  options.sameTpPolarity = !p.Has("--any-polarity");
+  options.sameTpFec = !p.Has("--any-fec");
+  long chosen = -1, tolerance = options.sameTpFreq;
+  std::string error;
+  if (p.HasValue("--tolerance") &&
+      !ParseNumber(p.values["--tolerance"], -32768, 32767, "the tolerance (MHz)", tolerance, error))
+    return UsageError(kUsage, error);
+  options.sameTpFreq = static_cast<int16_t>(tolerance);
+  if (p.HasValue("--satellite") && !ParseNumber(p.values["--satellite"], 0, dblayout::kSatelliteCount - 1,
+                                                "the satellite slot", chosen, error))
+    return UsageError(kUsage, error);
+  const std::string &in = p.positional[0], &sdx = p.positional[1], &out = p.positional[2];
+  if (!OutputAllowedOrSay(out, {in, sdx})) return 2;
 
   auto db = std::make_unique<m_DataBase>();
   if (!OpenDocumentOrSay(*db, in)) return 2;
@@ -104,6 +92,20 @@ int CmdImport(const CliArgs& args) {
     std::fprintf(stderr, "%s\n", result.error.c_str());
     return 2;  // nothing of the file was applied; OUT is not written
   }
+  // The file is imported whole or not at all: records that found no room make the request one
+  // that could not be carried out.
+  for (const auto& f : result.files) {
+    if (!f.databaseFull && f.notAdded == 0) continue;
+    std::fprintf(stderr, "%s: %s; nothing was written\n", f.path.c_str(),
+                 f.databaseFull ? "Database is full, can not append any more!"
+                                : "not every transponder found room (300 per satellite)");
+    return 1;
+  }
+  if (!result.dataChanged)
+    Printf("nothing to import: %s\n", result.files.empty() || result.files.front().satellite < 0
+                                          ? "the file was skipped"
+                                          : "every transponder is already there");
   if (!SaveDocumentOrSay(*db, out, result.settingsChanged)) return 2;
+  Printf("saved %s\n", out.c_str());
   return 0;
 }

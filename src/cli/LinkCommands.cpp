@@ -1,6 +1,7 @@
 // download and upload: the receiver link from the command line. Status texts go to stdout,
 // one per line; on a terminal the progress of each phase is drawn as a bar on one line.
-// Ctrl+C cancels the transfer the way the Cancel button does: by closing the channel.
+// Ctrl+C (SIGINT) and SIGTERM cancel the transfer the way the Cancel button does: by closing the
+// channel. The wait for the receiver's first frame ends after --timeout seconds.
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -8,6 +9,7 @@
 #endif
 
 #include <QCoreApplication>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -18,9 +20,13 @@
 #include "app/OptionValues.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsLocation.h"
+#include "cli/ArgParse.h"
 #include "cli/CliFiles.h"
+#include "cli/CliOutput.h"
 #include "cli/Commands.h"
+#include "files/FileIo.h"
 #include "link/ReceiverModel.h"
+#include "link/StatusCodes.h"
 #include "link/TransferSession.h"
 #include "link/serial/ComPortNames.h"
 #include "link/serial/LinkChannel.h"
@@ -47,27 +53,30 @@ class CliObserver : public rlink::TransferObserver {
   void OnPortState(bool configured) override {
     if (!configured) std::fprintf(stderr, "torvane-cli: the port's line settings were refused\n");
   }
-  void OnFileName(const std::string& path) override { std::printf("File Name: %s\n", path.c_str()); }
+  void OnFileName(const std::string& path) override { Printf("File Name: %s\n", path.c_str()); }
   void OnStatus(const std::string& text) override {
+    if (text == rlink::StatusText(rlink::kConnectSuccess)) connected = true;
     // On a terminal a progress text is drawn by OnProgress as a bar.
     if (tty_ && !text.empty() && text.back() == '%') return;
     if (inBar_) {
-      std::printf("\n");
+      Print("\n");
       inBar_ = false;
     }
-    if (!text.empty()) std::printf("%s\n", text.c_str());
+    if (!text.empty()) Print(text + "\n");
     std::fflush(stdout);
   }
   void OnProgress(rlink::ProgressPhase phase, int step, int count) override {
     if (!tty_ || count <= 0) return;
     constexpr int kWidth = 30;
     const int filled = step * kWidth / count;
-    std::printf("\r\033[K[%s%s] %s", std::string(static_cast<size_t>(filled), '#').c_str(),
-                std::string(static_cast<size_t>(kWidth - filled), '.').c_str(),
-                rlink::ProgressText(phase, step, count).c_str());
+    Printf("\r\033[K[%s%s] %s", std::string(static_cast<size_t>(filled), '#').c_str(),
+           std::string(static_cast<size_t>(kWidth - filled), '.').c_str(),
+           rlink::ProgressText(phase, step, count).c_str());
     inBar_ = true;
     std::fflush(stdout);
   }
+
+  bool connected = false;  // the receiver's first frame has come
 
  private:
   bool tty_ = StdoutIsTerminal();
@@ -92,7 +101,8 @@ PortChoice ChoosePort(const std::string& port) {
   return {port, port};
 }
 
-int RunTransfer(const PortChoice& port, bool download, const std::string& path, uint8_t kind) {
+int RunTransfer(const PortChoice& port, bool download, const std::string& path, uint8_t kind,
+                int timeoutSeconds) {
   // QSerialPort's notifiers want the thread's event dispatcher, which QCoreApplication creates.
   // No event loop runs: the transfer only polls the channel.
   int appArgc = 1;
@@ -105,56 +115,88 @@ int RunTransfer(const PortChoice& port, bool download, const std::string& path, 
   rlink::LinkChannel channel;
   CliObserver observer;
   rlink::LinkPacer pacer;
-  pacer.pump = [&channel] {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  bool timedOut = false;
+  pacer.pump = [&] {
     if (g_cancelled) channel.CloseComPort();
+    if (timeoutSeconds > 0 && !observer.connected && !timedOut && channel.IsPortOpen() &&
+        std::chrono::steady_clock::now() >= deadline) {
+      timedOut = true;
+      channel.CloseComPort();
+    }
   };
   rlink::LinkSession session{channel, pacer, observer, [&] {
                                return rlink::OpenComPort(channel, port.device, port.display, observer);
                              }};
   session.finalHoldMs = 0;
   g_cancelled = 0;
-  auto previous = std::signal(SIGINT, OnInterrupt);
+  auto previousInt = std::signal(SIGINT, OnInterrupt);
+  auto previousTerm = std::signal(SIGTERM, OnInterrupt);
   const bool ok = download ? rlink::DownloadToReceiver(session, path, kind)
                            : rlink::UploadFromReceiver(session, path, kind);
-  std::signal(SIGINT, previous);
+  std::signal(SIGINT, previousInt);
+  std::signal(SIGTERM, previousTerm);
   channel.CloseComPort();
-  return ok ? 0 : 1;
+  if (ok) return 0;
+  if (g_cancelled)
+    std::fprintf(stderr, "torvane-cli: the transfer was cancelled%s\n",
+                 download ? "" : "; the output file is left as it was");
+  else if (timedOut)
+    std::fprintf(stderr,
+                 "torvane-cli: no answer from the receiver on %s within %d seconds (is it switched on and "
+                 "its loader waiting?)\n",
+                 port.display.c_str(), timeoutSeconds);
+  return 1;
 }
 
-// Splits "--port DEVICE" and "--kind K" from the positional arguments.
-bool ParseArgs(const CliArgs& args, bool wantKind, std::string& port, std::string& kind, std::string& file) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--port" && i + 1 < args.size())
-      port = args[++i];
-    else if (wantKind && args[i] == "--kind" && i + 1 < args.size())
-      kind = args[++i];
-    else if (file.empty() && args[i].rfind("--", 0) != 0)
-      file = args[i];
-    else
-      return false;
+bool ParseTimeout(ParsedArgs& p, int& seconds) {
+  seconds = 120;
+  if (!p.HasValue("--timeout")) return true;
+  const std::string& text = p.values["--timeout"];
+  char* end = nullptr;
+  const long v = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end || v < 0 || v > 86400) {
+    p.error = "the timeout must be a whole number of seconds from 0 (no limit) to 86400, not '" + text + "'";
+    return false;
   }
-  return !port.empty() && !file.empty() && (!wantKind || !kind.empty());
+  seconds = static_cast<int>(v);
+  return true;
 }
 
 }  // namespace
 
 int CmdDownload(const CliArgs& args) {
-  std::string port, kind, file;
-  if (!ParseArgs(args, false, port, kind, file)) {
-    std::fprintf(stderr, "usage: torvane-cli download --port DEVICE FILE\n");
-    return 2;
-  }
+  const char* usage = "download --port DEVICE [--timeout SECONDS] FILE";
+  ParsedArgs p = ParseArgs(args, {}, {"--port", "--timeout"});
+  int timeout = 0;
+  if (!p.Expect({"FILE"}) || !ParseTimeout(p, timeout)) return UsageError(usage, p.error);
+  if (!p.HasValue("--port")) return UsageError(usage, "--port is missing");
+  const std::string& file = p.positional[0];
   uint8_t fileKind = 0;
   if (!CheckDldFileOrSay(file, fileKind)) return 2;
-  return RunTransfer(ChoosePort(port), true, file, fileKind);
+  return RunTransfer(ChoosePort(p.values["--port"]), true, file, fileKind, timeout);
 }
 
 int CmdUpload(const CliArgs& args) {
-  std::string port, kind, file;
-  if (!ParseArgs(args, true, port, kind, file) || (kind != "data" && kind != "default")) {
-    std::fprintf(stderr, "usage: torvane-cli upload --port DEVICE --kind data|default OUT.dld\n");
+  const char* usage = "upload --port DEVICE --kind data|default [--timeout SECONDS] OUT.dld";
+  ParsedArgs p = ParseArgs(args, {}, {"--port", "--kind", "--timeout"});
+  int timeout = 0;
+  if (!p.Expect({"OUT.dld"}) || !ParseTimeout(p, timeout)) return UsageError(usage, p.error);
+  if (!p.HasValue("--port")) return UsageError(usage, "--port is missing");
+  const std::string kind = p.HasValue("--kind") ? p.values["--kind"] : "";
+  if (kind != "data" && kind != "default")
+    return UsageError(usage,
+                      kind.empty() ? "--kind is missing" : "unknown kind '" + kind + "' (data or default)");
+  const std::string& file = p.positional[0];
+  if (!OutputAllowedOrSay(file, {})) return 2;
+  const fileio::OutputKind target = fileio::ResolveOutput(file).kind;
+  if (target != fileio::OutputKind::Missing && target != fileio::OutputKind::Regular) {
+    std::fprintf(stderr,
+                 "%s: an upload is received beside its file and renamed over it, so it goes to a "
+                 "regular file only (nothing was written)\n",
+                 file.c_str());
     return 2;
   }
   const uint8_t fileKind = kind == "data" ? rlink::kDataFileKind : rlink::kDefaultFileKind;
-  return RunTransfer(ChoosePort(port), false, file, fileKind);
+  return RunTransfer(ChoosePort(p.values["--port"]), false, file, fileKind, timeout);
 }

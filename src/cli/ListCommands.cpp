@@ -1,11 +1,11 @@
 // apply-order, duplicates, export and diff: the list tools on the command line.
-#include <QSaveFile>
-#include <QString>
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "cli/ArgParse.h"
 #include "cli/CliFiles.h"
+#include "cli/CliOutput.h"
 #include "cli/Commands.h"
 #include "db/M_database.h"
 #include "lists/ApplyOrder.h"
@@ -16,129 +16,97 @@
 
 namespace {
 
-int Usage(const char* text) {
-  std::fprintf(stderr, "usage: torvane-cli %s\n", text);
-  return 2;
-}
-
-bool IsOption(const std::string& a) { return a.size() > 1 && a[0] == '-'; }
-
-void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
-
-// Writes the whole text or leaves an existing file as it was.
-bool WriteFileOrSay(const std::string& path, const std::string& text) {
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-      !file.commit()) {
-    std::fprintf(stderr, "%s: %s\n", path.c_str(), file.errorString().toStdString().c_str());
-    return false;
-  }
-  return true;
+// Says on standard error that the order of `path` is damaged; false when it is.
+bool OrderIntactOrSay(const m_DataBase& db, const std::string& path) {
+  std::string why;
+  if (db.IsServiceOrderConsistent(&why)) return true;
+  std::fprintf(stderr, "%s: the service order is damaged: %s\n", path.c_str(), why.c_str());
+  return false;
 }
 
 }  // namespace
 
 int CmdApplyOrder(const CliArgs& args) {
   const char* usage = "apply-order FILE.dld REFERENCE OUT.dld [--delete-unmatched] [--favorites] [--flags]";
+  ParsedArgs p = ParseArgs(args, {"--delete-unmatched", "--favorites", "--flags"}, {});
+  if (!p.Expect({"FILE.dld", "REFERENCE", "OUT.dld"})) return UsageError(usage, p.error);
+  const std::string &in = p.positional[0], &ref = p.positional[1], &out = p.positional[2];
   lists::ApplyOrderOptions options;
-  std::vector<std::string> paths;
-  for (const auto& a : args) {
-    if (a == "--delete-unmatched")
-      options.deleteUnmatched = true;
-    else if (a == "--favorites")
-      options.favorites = true;
-    else if (a == "--flags")
-      options.flags = true;
-    else if (IsOption(a))
-      return Usage(usage);
-    else
-      paths.push_back(a);
-  }
-  if (paths.size() != 3) return Usage(usage);
+  options.deleteUnmatched = p.Has("--delete-unmatched");
+  options.favorites = p.Has("--favorites");
+  options.flags = p.Has("--flags");
+  if (!OutputAllowedOrSay(out, {in, ref})) return 2;
   auto db = std::make_unique<m_DataBase>();
-  if (!OpenDocumentOrSay(*db, paths[0])) return 2;
+  if (!OpenDocumentOrSay(*db, in)) return 2;
   lists::ReferenceList reference;
   std::string error;
-  if (!lists::ReadReferenceFile(paths[1], ReadReferenceDatabase, reference, error)) {
-    SayAbout(paths[1], error);
+  if (!lists::ReadReferenceFile(ref, ReadReferenceDatabase, reference, error)) {
+    SayAbout(ref, error);
     return 2;
   }
   const lists::ApplyOrderReport report = lists::ApplyReferenceOrder(*db, reference, options);
-  Print(lists::ApplyOrderReportText(report));
-  if (!report.ok) return 1;
-  if (!SaveDocumentOrSay(*db, paths[2], report.settingsChanged)) return 2;
-  std::printf("saved %s\n", paths[2].c_str());
+  if (!report.ok) {
+    std::fprintf(stderr, "%s: %s\n", in.c_str(), report.error.c_str());
+    return 1;
+  }
+  lists::ApplyOrderReportText(report, [](const std::string& part) { Print(part); });
+  if (!SaveDocumentOrSay(*db, out, report.settingsChanged)) return 2;
+  Printf("saved %s\n", out.c_str());
   return 0;
 }
 
 int CmdDuplicates(const CliArgs& args) {
   const char* usage = "duplicates FILE.dld [--delete OUT.dld [--names]]";
-  std::string in, out;
-  bool names = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--delete" && i + 1 < args.size() && !IsOption(args[i + 1]))
-      out = args[++i];
-    else if (args[i] == "--names")
-      names = true;
-    else if (IsOption(args[i]) || !in.empty())
-      return Usage(usage);
-    else
-      in = args[i];
-  }
-  if (in.empty() || (names && out.empty())) return Usage(usage);
+  ParsedArgs p = ParseArgs(args, {"--names"}, {"--delete"});
+  if (!p.Expect({"FILE.dld"})) return UsageError(usage, p.error);
+  const std::string& in = p.positional[0];
+  const std::string out = p.HasValue("--delete") ? p.values["--delete"] : "";
+  if (p.Has("--names") && out.empty()) return UsageError(usage, "--names goes with --delete OUT.dld");
+  if (!out.empty() && !OutputAllowedOrSay(out, {in})) return 2;
   auto db = std::make_unique<m_DataBase>();
   if (!OpenDocumentOrSay(*db, in)) return 2;
   const lists::DuplicateReport report = lists::FindDuplicates(*db);
   Print(lists::DuplicateReportText(report));
   if (out.empty()) return report.groups.empty() ? 0 : 1;
-  const lists::DeleteResult deleted =
-      lists::DeleteDuplicateServices(*db, lists::DefaultDuplicateDeletions(report, names));
-  std::printf("deleted %d services\n", deleted.deleted);
+  const std::vector<int> chosen = lists::DefaultDuplicateDeletions(report, p.Has("--names"));
+  const lists::DeleteResult deleted = lists::DeleteDuplicateServices(*db, chosen);
+  if (deleted.deleted == 0)
+    Printf("nothing to delete: %s\n",
+           report.groups.empty() ? "no duplicates" : "only services of the same name (--names deletes them)");
+  else
+    Printf("deleted %d services\n", deleted.deleted);
   if (!SaveDocumentOrSay(*db, out, deleted.settingsChanged)) return 2;
-  std::printf("saved %s\n", out.c_str());
+  Printf("saved %s\n", out.c_str());
   return 0;
 }
 
 int CmdExport(const CliArgs& args) {
   const char* usage = "export FILE.dld --format csv|json|html OUT";
-  std::vector<std::string> paths;
-  std::string format;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--format" && i + 1 < args.size())
-      format = args[++i];
-    else if (IsOption(args[i]))
-      return Usage(usage);
-    else
-      paths.push_back(args[i]);
-  }
+  ParsedArgs p = ParseArgs(args, {}, {"--format"});
+  if (!p.Expect({"FILE.dld", "OUT"})) return UsageError(usage, p.error);
   lists::ExportFormat kind;
-  if (paths.size() != 2 || !lists::ParseExportFormat(format, kind)) return Usage(usage);
+  if (!p.HasValue("--format")) return UsageError(usage, "--format is missing");
+  if (!lists::ParseExportFormat(p.values["--format"], kind))
+    return UsageError(usage, "unknown format '" + p.values["--format"] + "' (csv, json or html)");
+  const std::string &in = p.positional[0], &out = p.positional[1];
+  if (!OutputAllowedOrSay(out, {in})) return 2;
   auto db = std::make_unique<m_DataBase>();
-  if (!OpenDocumentOrSay(*db, paths[0])) return 2;
+  if (!OpenDocumentOrSay(*db, in)) return 2;
   const lists::ExportReport report = lists::ExportServiceList(*db, kind);
-  if (!WriteFileOrSay(paths[1], report.text)) return 2;
-  std::printf("wrote %s (%d services)\n", paths[1].c_str(), report.services);
-  return 0;
+  if (!WriteOutputOrSay(out, report.text)) return 2;
+  Printf("wrote %s (%d services)\n", out.c_str(), report.services);
+  // The list holds every service, those the damaged order does not reach at its end.
+  return OrderIntactOrSay(*db, in) ? 0 : 1;
 }
 
 int CmdDiff(const CliArgs& args) {
   const char* usage = "diff A.dld B.dld [--json]";
-  std::vector<std::string> paths;
-  bool json = false;
-  for (const auto& a : args) {
-    if (a == "--json")
-      json = true;
-    else if (IsOption(a))
-      return Usage(usage);
-    else
-      paths.push_back(a);
-  }
-  if (paths.size() != 2) return Usage(usage);
+  ParsedArgs p = ParseArgs(args, {"--json"}, {});
+  if (!p.Expect({"A.dld", "B.dld"})) return UsageError(usage, p.error);
   auto a = std::make_unique<m_DataBase>();
   auto b = std::make_unique<m_DataBase>();
-  if (!OpenDocumentOrSay(*a, paths[0]) || !OpenDocumentOrSay(*b, paths[1])) return 2;
+  if (!OpenDocumentOrSay(*a, p.positional[0]) || !OpenDocumentOrSay(*b, p.positional[1])) return 2;
   const lists::DiffReport report = lists::CompareDatabases(*a, *b);
-  Print(json ? lists::DiffReportJson(report) : lists::DiffReportText(report));
+  Print(p.Has("--json") ? lists::DiffReportJson(report) : lists::DiffReportText(report));
   return report.Equal() ? 0 : 1;
 }

@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "cli/ArgParse.h"
 #include "cli/CliFiles.h"
+#include "cli/CliOutput.h"
 #include "cli/Commands.h"
 #include "db/M_database.h"
 #include "db/TransponderOptimizer.h"
@@ -16,53 +18,37 @@
 namespace {
 
 const char* kUsage =
-    "usage: torvane-cli optimize FILE OUT [--no-unused] [--no-multiple] [--satellite SLOT]\n"
-    "                            [--exact-frequency] [--same-symbol-rate] [--same-polarity] [--same-fec]\n";
-
-int Usage() {
-  std::fputs(kUsage, stderr);
-  return 2;
-}
+    "optimize FILE OUT [--no-unused] [--no-multiple] [--satellite SLOT] [--exact-frequency] "
+    "[--same-symbol-rate] "
+    "[--same-polarity] [--same-fec]";
 
 }  // namespace
 
 int CmdOptimize(const CliArgs& args) {
+  ParsedArgs p = ParseArgs(args,
+                           {"--no-unused", "--no-multiple", "--exact-frequency", "--same-symbol-rate",
+                            "--same-polarity", "--same-fec"},
+                           {"--satellite"});
+  if (!p.Expect({"FILE", "OUT"})) return UsageError(kUsage, p.error);
   OptimizeOptions options;
-  options.unusedTp = true;
-  options.multipleTp = true;
-  options.multipleTpFreq = true;
+  options.unusedTp = !p.Has("--no-unused");
+  options.multipleTp = !p.Has("--no-multiple");
+  options.multipleTpFreq = !p.Has("--exact-frequency");
+  options.sameSymbolRate = p.Has("--same-symbol-rate");
+  options.samePolarity = p.Has("--same-polarity");
+  options.sameFec = p.Has("--same-fec");
   int only = -1;
-  std::string in, out;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--no-unused")
-      options.unusedTp = false;
-    else if (a == "--no-multiple")
-      options.multipleTp = false;
-    else if (a == "--exact-frequency")
-      options.multipleTpFreq = false;
-    else if (a == "--same-symbol-rate")
-      options.sameSymbolRate = true;
-    else if (a == "--same-polarity")
-      options.samePolarity = true;
-    else if (a == "--same-fec")
-      options.sameFec = true;
-    else if (a == "--satellite" && i + 1 < args.size()) {
-      char* end = nullptr;
-      const long slot = std::strtol(args[++i].c_str(), &end, 10);
-      if (*end || args[i].empty() || slot < 0 || slot >= dblayout::kSatelliteCount) {
-        std::fprintf(stderr, "torvane-cli: satellite slot must be 0 to %d\n", dblayout::kSatelliteCount - 1);
-        return 2;
-      }
-      only = static_cast<int>(slot);
-    } else if (!a.empty() && a[0] != '-' && in.empty())
-      in = a;
-    else if (!a.empty() && a[0] != '-' && out.empty())
-      out = a;
-    else
-      return Usage();
+  if (p.HasValue("--satellite")) {
+    const std::string& text = p.values["--satellite"];
+    char* end = nullptr;
+    const long slot = std::strtol(text.c_str(), &end, 10);
+    if (*end || text.empty() || slot < 0 || slot >= dblayout::kSatelliteCount)
+      return UsageError(kUsage, "the satellite slot must be 0 to " +
+                                    std::to_string(dblayout::kSatelliteCount - 1) + ", not '" + text + "'");
+    only = static_cast<int>(slot);
   }
-  if (in.empty() || out.empty()) return Usage();
+  const std::string &in = p.positional[0], &out = p.positional[1];
+  if (!OutputAllowedOrSay(out, {in})) return 2;
 
   auto db = std::make_unique<m_DataBase>();
   if (!OpenDocumentOrSay(*db, in)) return 2;
@@ -83,7 +69,9 @@ int CmdOptimize(const CliArgs& args) {
     total.unusedDeleted += r.unusedDeleted;
     total.multipleMerged += r.multipleMerged;
   }
-  std::printf("%s\n", TransponderOptimizer::Report(total).c_str());
+  Printf("%s\n", TransponderOptimizer::Report(total).c_str());
+  if (total.unusedDeleted + total.multipleMerged == 0)
+    Printf("nothing to optimise: no transponder to remove\n");
   db->EncodeSystemRecord(systemAfter.data());
   if (!SaveDocumentOrSay(*db, out, systemAfter != systemBefore)) return 2;
   return 0;

@@ -26,8 +26,13 @@ std::string TransponderOptimizer::Report(const OptimizeResult& result) {
 }
 
 bool TransponderOptimizer::IsTransponderReferenced(int slot) const {
+  // Satellite and terrestrial services number their transponders in tables of their own, so only
+  // a service of the view's delivery kind can use a transponder of the view.
+  const int delivery = m_db.GetViewDelivery();
   const std::vector<int>& used = m_db.UsedServiceSlots();
-  return std::any_of(used.begin(), used.end(), [&](int s) { return m_db.GetServiceTransponder(s) == slot; });
+  return std::any_of(used.begin(), used.end(), [&](int s) {
+    return m_db.GetServiceTransponder(s) == slot && m_db.GetServiceDelivery(s) == delivery;
+  });
 }
 
 void TransponderOptimizer::MarkUnusedTransponders() {
@@ -48,7 +53,7 @@ int TransponderOptimizer::RemoveUnusedTransponders() {
 bool TransponderOptimizer::SameCarrier(int a, int fa, int b, const OptimizeOptions& options) const {
   const int tol = options.multipleTpFreq ? 1 : 0;
   const int fb = TextValue(m_db.GetTransponderFrequencyText(b));
-  if (fb - tol > fa || fa > fb) return false;
+  if (std::abs(fb - fa) > tol) return false;
   if (options.sameSymbolRate && m_db.GetTransponderSymbolRateText(a) != m_db.GetTransponderSymbolRateText(b))
     return false;
   if (options.samePolarity && m_db.GetTransponderPolarity(a) != m_db.GetTransponderPolarity(b)) return false;
@@ -60,16 +65,21 @@ int TransponderOptimizer::RemoveMultipleTransponders(int satellite, const Optimi
   if (satellite >= 0 && satellite < dblayout::kSatelliteCount)
     for (int t : m_db.UsedTransponderSlots())
       if (m_db.GetTransponderSatellite(t) == satellite) candidates.push_back(t);
+  // Every pair within the tolerance is merged, whichever of the two has the lower slot: a
+  // candidate that outlives a merge is compared with the rest as well.
   int merges = 0;
   for (size_t i = 0; i < candidates.size(); ++i) {
     const int a = candidates[i];
     const int fa = TextValue(m_db.GetTransponderFrequencyText(a));
-    for (size_t j = i + 1; j < candidates.size(); ++j) {
+    for (size_t j = i + 1; j < candidates.size();) {
       const int b = candidates[j];
-      if (!SameCarrier(a, fa, b, options)) continue;
+      if (!SameCarrier(a, fa, b, options)) {
+        ++j;
+        continue;
+      }
       ++merges;
-      if (MergeTransponders(a, b) == b) candidates.erase(candidates.begin() + static_cast<long>(j));
-      break;
+      if (MergeTransponders(a, b) == a) break;
+      candidates.erase(candidates.begin() + static_cast<long>(j));
     }
   }
   if (merges > 0) m_db.BuildTransponderView();

@@ -30,7 +30,8 @@ class TransponderOptimizer {
   // The text of the result box.
   static std::string Report(const OptimizeResult& result);
 
-  // The unused pass: deletes the view's transponders that no used service refers to.
+  // The unused pass: deletes the view's transponders that no used service of the view's delivery
+  // kind refers to.
   int RemoveUnusedTransponders();
   void MarkUnusedTransponders();
   bool IsTransponderReferenced(int slot) const;
@@ -43,8 +44,8 @@ class TransponderOptimizer {
   bool ServiceIdExistsOnTransponder(int transponder, int serviceId, bool terrestrial = false) const;
 
  private:
-  // b describes the carrier of a (whose frequency is fa): b's frequency lies in the tolerance above
-  // fa, and the fields the options name are equal.
+  // b describes the carrier of a (whose frequency is fa): b's frequency lies within the tolerance of
+  // fa, above or below, and the fields the options name are equal.
   bool SameCarrier(int a, int fa, int b, const OptimizeOptions& options) const;
 
   m_DataBase& m_db;

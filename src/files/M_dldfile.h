@@ -77,6 +77,8 @@ class m_DLDFile {
 
   // --- Flash image ---------------------------------------------------------------------
   bool VerifyBanks(const Bytes& image);
+  // Bank 1 or 2 of a data image (the one bank of a default image) matches its CRC table.
+  bool BankMatchesCrcTable(const Bytes& image, int bank) const { return VerifyBank(image, BankBase(bank)); }
   // Decompresses the current bank's database into a 0x7E000-byte block padded with 0xFF.
   bool ExtractDatabase(const Bytes& image, Bytes& block);
   bool ExtractDatabase(const Bytes& image, const std::string& blockPath);

@@ -1,6 +1,7 @@
 #include "import/SatcoDxFile.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 namespace satcodx {
@@ -117,6 +118,17 @@ SdxFile ParseSdx(const std::vector<uint8_t>& bytes, const std::string& name) {
 
 SdxFile ReadSdxFile(const std::string& path) {
   SdxFile file;
+  // A folder opens as a stream on some systems and reports a length that means nothing.
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (std::filesystem::is_directory(status)) {
+    file.error = path + ": this is a folder, not a SatcoDX file.";
+    return file;
+  }
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    file.error = path + ": this is not a regular file, so it is not read as a SatcoDX file.";
+    return file;
+  }
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) {
     file.error = path + ": the file cannot be opened.";

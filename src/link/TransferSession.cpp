@@ -121,9 +121,18 @@ bool DownloadToReceiver(LinkSession& s, const std::string& path, uint8_t kind) {
 std::string UploadTempPath(const std::string& path) { return path + ".part"; }
 
 bool UploadFromReceiver(LinkSession& s, const std::string& path, uint8_t kind) {
+  // A link is followed: the file it names is replaced, beside which the temporary file lies. The
+  // received file is renamed over its target, which therefore must be a regular file (or none):
+  // a device or a folder is never replaced.
+  const fileio::OutputTarget resolved = fileio::ResolveOutput(path);
+  if (resolved.kind != fileio::OutputKind::Missing && resolved.kind != fileio::OutputKind::Regular) {
+    FileError(s, path + ": not a regular file; an upload is received only into a file");
+    return false;
+  }
   if (!StartSession(s, path)) return false;
   TransferProtocol protocol(s.channel, s.pacer, s.model);
-  const std::string temp = UploadTempPath(path);
+  const std::string& target = resolved.path;
+  const std::string temp = UploadTempPath(target);
   bool ok = protocol.Connect();
   if (!ok) {
     if (s.channel.IsPortOpen()) Status(s, kConnectFailed);
@@ -163,7 +172,7 @@ bool UploadFromReceiver(LinkSession& s, const std::string& path, uint8_t kind) {
       m_DLDFile received;
       ok = received.ReadDldHeader(temp) && received.FinishDldHeader(temp);
       if (!ok) why = received.LastErrorDetail();
-      ok = ok && ReplaceFile(temp, path, why);
+      ok = ok && ReplaceFile(temp, target, why);
     }
     if (!why.empty()) FileError(s, why);
   }

@@ -30,8 +30,8 @@ bool Reorder(m_DataBase& db, const std::vector<int>& order) {
 int TakeFlags(m_DataBase& db, const ReferenceList& reference, const Pairing& pairing,
               const std::vector<ServiceFacts>& services) {
   int changed = 0;
-  for (size_t r = 0; r < reference.services.size(); ++r) {
-    const ReferenceService& ref = reference.services[r];
+  for (size_t r = 0; r < reference.size(); ++r) {
+    const ReferenceService ref = reference.Fields(r);
     const int t = pairing.targetOf[r];
     if (t < 0 || !ref.hasFlags) continue;
     const int slot = services[static_cast<size_t>(t)].slot;
@@ -107,19 +107,19 @@ ApplyOrderReport ApplyReferenceOrder(m_DataBase& db, const ReferenceList& refere
     return report;
   }
   const std::vector<ServiceFacts> services = ServicesInOrder(db);
-  std::vector<MatchKey> targetKeys, referenceKeys;
+  std::vector<MatchKey> targetKeys;
   for (const ServiceFacts& f : services) targetKeys.push_back(KeyOf(f));
-  for (const ReferenceService& r : reference.services) referenceKeys.push_back(r.key);
-  Pairing pairing = EmptyPairing(referenceKeys.size(), targetKeys.size());
-  PairServices(referenceKeys, targetKeys, pairing);
+  Pairing pairing = EmptyPairing(reference.size(), targetKeys.size());
+  PairServices(
+      reference.size(), [&reference](size_t r) { return reference.Key(r); }, targetKeys, pairing);
 
   report.ok = true;
-  report.referenceServices = static_cast<int>(reference.services.size());
+  report.referenceServices = static_cast<int>(reference.size());
   std::vector<int> order, unmatched;
-  for (size_t r = 0; r < reference.services.size(); ++r) {
+  for (size_t r = 0; r < reference.size(); ++r) {
     const int t = pairing.targetOf[r];
     if (t < 0) {
-      report.notFound.push_back(reference.services[r].name);
+      report.notFound.push_back(reference.Name(r));
       continue;
     }
     (pairing.by[r] == MatchedBy::Id ? report.matchedById : report.matchedByName)++;
@@ -152,14 +152,40 @@ ApplyOrderReport ApplyReferenceOrder(m_DataBase& db, const ReferenceList& refere
   return report;
 }
 
-std::string ApplyOrderReportText(const ApplyOrderReport& r) {
-  if (!r.ok) return "error: " + r.error + "\n";
+void NameList::push_back(const std::string& name) {
+  m_text += name;
+  m_ends.push_back(static_cast<uint32_t>(m_text.size()));
+}
+
+std::string NameList::operator[](size_t i) const {
+  const size_t begin = i ? m_ends[i - 1] : 0;
+  return m_text.substr(begin, m_ends[i] - begin);
+}
+
+std::vector<std::string> NameList::ToVector() const {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < size(); ++i) out.push_back((*this)[i]);
+  return out;
+}
+
+void ApplyOrderReportText(const ApplyOrderReport& r, const std::function<void(const std::string&)>& write) {
+  if (!r.ok) {
+    write("error: " + r.error + "\n");
+    return;
+  }
   std::string out;
   out += "reference services: " + std::to_string(r.referenceServices) + "\n";
   out += "matched by ID: " + std::to_string(r.matchedById) + "\n";
   out += "matched by name: " + std::to_string(r.matchedByName) + "\n";
   out += "not found: " + std::to_string(r.notFound.size()) + "\n";
-  for (const std::string& name : r.notFound) out += "  " + FromRecord(name).toStdString() + "\n";
+  // The names one by one: a long reference may leave millions unfound.
+  for (size_t i = 0; i < r.notFound.size(); ++i) {
+    out += "  " + FromRecord(r.notFound[i]).toStdString() + "\n";
+    if (out.size() > 65536) {
+      write(out);
+      out.clear();
+    }
+  }
   out += "left over: " + std::to_string(r.leftOver) +
          (r.deleted ? " (deleted " + std::to_string(r.deleted) + ")" : "") + "\n";
   if (!r.favoritesSkipped.empty())
@@ -168,6 +194,12 @@ std::string ApplyOrderReportText(const ApplyOrderReport& r) {
     out += "favorite groups changed: " + std::to_string(r.favoriteGroupsChanged) + "\n";
   if (r.flagsChanged) out += "lock/skip flags changed: " + std::to_string(r.flagsChanged) + "\n";
   if (!r.dataChanged) out += "the list already had this order; nothing changed\n";
+  write(out);
+}
+
+std::string ApplyOrderReportText(const ApplyOrderReport& r) {
+  std::string out;
+  ApplyOrderReportText(r, [&out](const std::string& part) { out += part; });
   return out;
 }
 

@@ -27,13 +27,23 @@ std::string CsvRecord(const CsvRow& fields) {
 
 bool ParseCsv(const std::string& text, std::vector<CsvRow>& rows, std::string& error) {
   rows.clear();
+  return ForEachCsvRecord(
+      text.data(), text.size(),
+      [&rows](const CsvRow& row) {
+        rows.push_back(row);
+        return true;
+      },
+      error);
+}
+
+bool ForEachCsvRecord(const char* text, size_t n, const std::function<bool(const CsvRow&)>& record,
+                      std::string& error) {
   CsvRow row;
   std::string field;
   bool quoted = false;      // inside a quoted field
   bool afterQuote = false;  // a quoted field has just ended
   bool started = false;     // the current record has begun
   size_t line = 1, quoteLine = 1;
-  const size_t n = text.size();
   for (size_t i = 0; i < n; ++i) {
     const char c = text[i];
     if (quoted) {
@@ -57,7 +67,7 @@ bool ParseCsv(const std::string& text, std::vector<CsvRow>& rows, std::string& e
     } else if (c == '\r' || c == '\n') {
       row.push_back(field);
       field.clear();
-      rows.push_back(row);
+      if (!record(row)) return true;
       row.clear();
       afterQuote = started = false;
       if (c == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
@@ -83,7 +93,7 @@ bool ParseCsv(const std::string& text, std::vector<CsvRow>& rows, std::string& e
   }
   if (started) {
     row.push_back(field);
-    rows.push_back(row);
+    record(row);
   }
   return true;
 }

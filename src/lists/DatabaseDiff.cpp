@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <cstdio>
 
 #include "db/M_database.h"
 #include "db/RecordLatin1.h"
@@ -42,6 +43,29 @@ std::string ChangesText(const std::vector<FieldChange>& changes) {
   return out;
 }
 
+// Names may hold control characters (a line feed among them): written as escapes, so that each
+// item stays on one line.
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b != 0x7F) {
+      out += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", b);
+      out += hex;
+    }
+  }
+  return out;
+}
+
 std::string ItemText(const DiffItem& item) {
   std::string out = DiffActionName(item.action);
   if (item.section == DiffSection::Service) {
@@ -65,6 +89,11 @@ std::string ItemText(const DiffItem& item) {
 
 std::string Quoted(const std::string& recordText) {
   return "\"" + FromRecord(recordText).toStdString() + "\"";
+}
+
+std::string SatelliteLabel(const m_DataBase& db, int slot) {
+  return std::to_string(slot + 1) + " [" + db.GetAntennaLongitudeText(slot) + "] " +
+         Quoted(db.GetAntennaName(slot));
 }
 
 std::string YesNoText(bool v) { return v ? "yes" : "no"; }
@@ -133,7 +162,7 @@ std::string DiffReportText(const DiffReport& report) {
     const DiffItem& item = report.items[i];
     if (i == 0 || report.items[i - 1].section != item.section)
       out += std::string(DiffSectionName(item.section)) + ":\n";
-    out += "  " + ItemText(item) + "\n";
+    out += "  " + OneLine(ItemText(item)) + "\n";
   }
   out +=
       std::to_string(report.items.size()) + (report.items.size() == 1 ? " difference\n" : " differences\n");

@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <cctype>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "db/M_database.h"
 #include "db/RecordLatin1.h"
@@ -200,13 +202,32 @@ std::string DumpText(const m_DataBase& db) {
     if (db.IsTerTransponderUsed(t))
       add("  %3d  #%-3d %s kHz  %s\n", t, db.GetTerTransponderNumber(t),
           db.GetTerTransponderFrequencyText(t).c_str(), db.GetTerTransponderBandwidthText(t).c_str());
+  auto service = [&](const char* position, int s) {
+    add("  %4s  slot %4d  %-31s type %d  tp %4d  sid %5s  %s%s%s%s\n", position, s,
+        db.GetServiceName(s).c_str(), db.GetServiceType(s), db.GetServiceTransponder(s),
+        db.GetServiceIdText(s).c_str(), db.IsServiceLocked(s) ? " locked" : "",
+        db.IsServiceSkipped(s) ? " skipped" : "", db.IsServiceScrambled(s) ? " scrambled" : "",
+        db.IsServiceHd(s) ? " HD" : "");
+  };
   out += "services (service order)\n";
   int n = 0;
-  for (int s : db.ServiceOrder())
-    add("  %4d  slot %4d  %-31s type %d  tp %4d  sid %5s  %s%s%s%s\n", ++n, s, db.GetServiceName(s).c_str(),
-        db.GetServiceType(s), db.GetServiceTransponder(s), db.GetServiceIdText(s).c_str(),
-        db.IsServiceLocked(s) ? " locked" : "", db.IsServiceSkipped(s) ? " skipped" : "",
-        db.IsServiceScrambled(s) ? " scrambled" : "", db.IsServiceHd(s) ? " HD" : "");
+  std::vector<bool> listed(dblayout::kServiceCount, false);
+  for (int s : db.ServiceOrder()) {
+    // A damaged order may reach a free slot; it is shown, and the walk ends there.
+    if (!db.IsServiceUsed(s)) {
+      add("  %4d  slot %4d  (a free slot: the service order is damaged here)\n", ++n, s);
+      continue;
+    }
+    listed[static_cast<size_t>(s)] = true;
+    service(std::to_string(++n).c_str(), s);
+  }
+  bool unlisted = false;
+  for (int s = 0; s < dblayout::kServiceCount; ++s) {
+    if (!db.IsServiceUsed(s) || listed[static_cast<size_t>(s)]) continue;
+    if (!unlisted) out += "services the service order does not reach\n";
+    unlisted = true;
+    service("-", s);
+  }
   out += "providers\n";
   for (int p = 0; p < dblayout::kProviderCount; ++p)
     if (db.IsProviderUsed(p))
@@ -223,5 +244,11 @@ std::string DumpText(const m_DataBase& db) {
         add("  %2d  %-16s %d services\n", g + 1, db.GetFavoriteGroupName(g).c_str(),
             db.GetFavoriteGroupCount(g));
   }
+  out += "system settings\n";
+#define TORVANE_DUMP_FIELD(name, offset, size, first, width, count) \
+  out += "  " + SnakeCase(#name) + ": " + std::to_string(db.Get##name()) + "\n";
+  BOX_EDITED_FIELDS(TORVANE_DUMP_FIELD)
+#undef TORVANE_DUMP_FIELD
+  out += "  pin: " + FromRecord(db.GetPin()).toStdString() + "\n";
   return out;
 }

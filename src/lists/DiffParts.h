@@ -36,6 +36,8 @@ void DiffSystem(DiffContext& c);
 
 // Texts shared by the parts.
 std::string Quoted(const std::string& recordText);  // "Name" in UTF-8
+// A satellite as the window names it: its number (from 1), position and name: 1 [19.2 E] "Astra".
+std::string SatelliteLabel(const m_DataBase& db, int slot);
 std::string YesNoText(bool v);
 void Compare(std::vector<FieldChange>& out, const std::string& field, const std::string& before,
              const std::string& after);

@@ -31,7 +31,7 @@ std::string TransponderText(const m_DataBase& db, int slot, int delivery) {
 
 std::string SatelliteText(const m_DataBase& db, int slot) {
   if (slot < 0 || slot >= dblayout::kSatelliteCount) return "none";
-  return Quoted(db.GetAntennaName(slot)) + " (" + LongitudeText(db.GetAntennaLongitude(slot) % 3600) + ")";
+  return SatelliteLabel(db, slot);
 }
 
 std::string ProviderText(const m_DataBase& db, int slot) {
@@ -77,13 +77,13 @@ std::vector<FieldChange> ServiceChanges(const m_DataBase& a, int sa, const m_Dat
   return out;
 }
 
-std::string Where(const ServiceFacts& f) {
+std::string Where(const m_DataBase& db, const ServiceFacts& f) {
   std::string out = ServiceTypeText(f.type);
   if (f.delivery == kDeliveryTerrestrial) {
     out += ", terrestrial";
     if (f.frequency >= 0) out += " " + std::to_string(f.frequency) + " kHz";
   } else if (f.satellite >= 0) {
-    out += ", " + Quoted(f.satelliteName) + " (" + LongitudeText(f.longitude) + ")";
+    out += ", satellite " + SatelliteLabel(db, f.satellite);
     if (f.frequency >= 0)
       out += " " + std::to_string(f.frequency / 1000) + " " + PolarityText(f.polarity) + " " +
              std::to_string(f.symbolRate);
@@ -165,7 +165,7 @@ void DiffServices(DiffContext& c) {
     if (j < 0) {
       DiffItem& item = c.Add(DiffSection::Service, DiffAction::Deleted, Quoted(fa.name));
       item.oldPosition = fa.position;
-      item.detail = Where(fa);
+      item.detail = Where(c.a, fa);
       continue;
     }
     const ServiceFacts& fb = c.servicesB[static_cast<size_t>(j)];
@@ -206,7 +206,7 @@ void DiffServices(DiffContext& c) {
     const ServiceFacts& fb = c.servicesB[j];
     DiffItem& item = c.Add(DiffSection::Service, DiffAction::Added, Quoted(fb.name));
     item.newPosition = fb.position;
-    item.detail = Where(fb);
+    item.detail = Where(c.b, fb);
   }
 }
 

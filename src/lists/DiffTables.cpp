@@ -12,10 +12,7 @@ namespace lists {
 
 namespace {
 
-std::string SatelliteSubject(const m_DataBase& db, int sat) {
-  return "satellite " + std::to_string(sat + 1) + " " + Quoted(db.GetAntennaName(sat)) + " (" +
-         LongitudeText(db.GetAntennaLongitude(sat) % 3600) + ")";
-}
+std::string SatelliteSubject(const m_DataBase& db, int sat) { return "satellite " + SatelliteLabel(db, sat); }
 
 std::string TransponderSubject(const m_DataBase& db, int t) {
   return SatelliteSubject(db, db.GetTransponderSatellite(t)) + " transponder " +

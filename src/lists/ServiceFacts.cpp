@@ -67,6 +67,7 @@ std::vector<ServiceFacts> ServicesInOrder(const m_DataBase& db) {
   out.reserve(static_cast<size_t>(db.GetUsedServiceCount()));
   std::vector<bool> listed(dblayout::kServiceCount, false);
   for (int s : db.ServiceOrder()) {
+    if (!db.IsServiceUsed(s)) continue;  // a damaged order that reaches a free slot
     listed[static_cast<size_t>(s)] = true;
     out.push_back(FactsOf(db, s, static_cast<int>(out.size()) + 1));
   }

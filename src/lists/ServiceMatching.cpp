@@ -59,20 +59,28 @@ bool SameIdentity(const MatchKey& a, const MatchKey& b) {
 }
 
 void PairServices(const std::vector<MatchKey>& reference, const std::vector<MatchKey>& target, Pairing& p) {
+  PairServices(
+      reference.size(), [&reference](size_t r) { return reference[r]; }, target, p);
+}
+
+void PairServices(size_t referenceCount, const std::function<MatchKey(size_t)>& referenceKey,
+                  const std::vector<MatchKey>& target, Pairing& p) {
   // Identity: the nearest frequency within the tolerance wins, the earlier target on a tie.
   std::unordered_map<uint64_t, std::vector<int>> byIdentity;
   for (size_t t = 0; t < target.size(); ++t)
     if (p.referenceOf[t] < 0 && HasIdentity(target[t]))
       byIdentity[IdentityBucket(target[t])].push_back(static_cast<int>(t));
-  for (size_t r = 0; r < reference.size(); ++r) {
-    if (p.targetOf[r] >= 0 || !HasIdentity(reference[r])) continue;
-    const auto it = byIdentity.find(IdentityBucket(reference[r]));
+  for (size_t r = 0; r < referenceCount && !byIdentity.empty(); ++r) {
+    if (p.targetOf[r] >= 0) continue;
+    const MatchKey key = referenceKey(r);
+    if (!HasIdentity(key)) continue;
+    const auto it = byIdentity.find(IdentityBucket(key));
     if (it == byIdentity.end()) continue;
     int best = -1;
     int64_t bestDistance = kFrequencyToleranceKHz + 1;
     for (int t : it->second) {
       if (p.referenceOf[static_cast<size_t>(t)] >= 0) continue;
-      const int64_t d = std::llabs(target[static_cast<size_t>(t)].frequency - reference[r].frequency);
+      const int64_t d = std::llabs(target[static_cast<size_t>(t)].frequency - key.frequency);
       if (d < bestDistance) {
         best = t;
         bestDistance = d;
@@ -89,15 +97,17 @@ void PairServices(const std::vector<MatchKey>& reference, const std::vector<Matc
     nameOnly[NameBucket(target[t], false)].push_back(static_cast<int>(t));
   }
   std::unordered_map<std::string, size_t> nextWithKind, nextNameOnly;
-  for (size_t r = 0; r < reference.size(); ++r) {
-    if (p.targetOf[r] >= 0 || reference[r].name.empty()) continue;
-    const bool kind = reference[r].delivery > 0 && reference[r].type >= 0;
+  for (size_t r = 0; r < referenceCount && !nameOnly.empty(); ++r) {
+    if (p.targetOf[r] >= 0) continue;
+    const MatchKey key = referenceKey(r);
+    if (key.name.empty()) continue;
+    const bool kind = key.delivery > 0 && key.type >= 0;
     auto& buckets = kind ? withKind : nameOnly;
     auto& next = kind ? nextWithKind : nextNameOnly;
-    const std::string key = NameBucket(reference[r], kind);
-    const auto it = buckets.find(key);
+    const std::string bucket = NameBucket(key, kind);
+    const auto it = buckets.find(bucket);
     if (it == buckets.end()) continue;
-    size_t& i = next[key];
+    size_t& i = next[bucket];
     while (i < it->second.size() && p.referenceOf[static_cast<size_t>(it->second[i])] >= 0) ++i;
     if (i < it->second.size()) Pair(p, r, it->second[i], MatchedBy::Name);
   }

@@ -2,7 +2,9 @@
 // within 1 MHz, polarisation, service ID), then what is left by name within the same delivery
 // kind and service type. Each service of either list is paired at most once.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,7 @@ struct MatchKey {
 
 MatchKey KeyOf(const ServiceFacts& facts);
 
-enum class MatchedBy { None, Slot, Id, Name };
+enum class MatchedBy : uint8_t { None, Slot, Id, Name };
 
 struct Pairing {
   std::vector<int> targetOf;     // per reference entry: the target index, -1 unpaired
@@ -38,6 +40,9 @@ Pairing EmptyPairing(size_t references, size_t targets);
 // reference order. A reference without a delivery kind or type is matched by name alone.
 void PairServices(const std::vector<MatchKey>& reference, const std::vector<MatchKey>& target,
                   Pairing& pairing);
+// The same with the reference's keys made one at a time, for a reference too long to hold them.
+void PairServices(size_t referenceCount, const std::function<MatchKey(size_t)>& referenceKey,
+                  const std::vector<MatchKey>& target, Pairing& pairing);
 
 // Two keys describe the same service by identity (both know every identity field).
 bool SameIdentity(const MatchKey& a, const MatchKey& b);

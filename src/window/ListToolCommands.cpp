@@ -1,12 +1,12 @@
 #include "window/ListToolCommands.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QWidget>
 #include <memory>
 
@@ -14,6 +14,7 @@
 #include "db/M_database.h"
 #include "doc/Document.h"
 #include "doc/DocumentHost.h"
+#include "files/FileIo.h"
 #include "lists/DatabaseDiff.h"
 #include "lists/ReferenceList.h"
 #include "lists/ServiceExport.h"
@@ -36,11 +37,10 @@ std::unique_ptr<m_DataBase> ReadWholeFile(const std::string& path, std::string& 
   return std::move(loaded.db);
 }
 
-bool WriteWhole(const QString& path, const QByteArray& bytes, std::string* error) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-  *error = file.errorString().toStdString();
-  return false;
+// Written as the file layer writes every output: whole or not at all, a device in place.
+bool WriteWhole(const std::string& path, const QByteArray& bytes, std::string* error) {
+  return fileio::ReplaceFile(path, reinterpret_cast<const uint8_t*>(bytes.constData()),
+                             static_cast<size_t>(bytes.size()), error);
 }
 
 }  // namespace
@@ -130,17 +130,15 @@ void ListToolCommands::ExportList() {
   std::string error;
   bool written = false;
   if (suffix == "pdf") {
-    QSaveFile file(QString::fromStdString(path));
-    if (file.open(QIODevice::WriteOnly)) {
-      QPdfWriter writer(&file);
-      writer.setPageLayout(PrintLayout());
-      writer.setTitle(FileNameOf(m_host.Doc().Path()));
-      writer.setCreator("Torvane");
-      const ListPrintout printout(m_host.Doc().Database(), FileNameOf(m_host.Doc().Path()),
-                                  QDate::currentDate().toString(Qt::ISODate));
-      written = printout.Paint(writer) && file.commit();
-    }
-    if (!written) error = file.errorString().toStdString();
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setPageLayout(PrintLayout());
+    writer.setTitle(FileNameOf(m_host.Doc().Path()));
+    writer.setCreator("Torvane");
+    const ListPrintout printout(m_host.Doc().Database(), FileNameOf(m_host.Doc().Path()),
+                                QDate::currentDate().toString(Qt::ISODate));
+    written = printout.Paint(writer) && WriteWhole(path, pdf.data(), &error);
   } else {
     lists::ExportFormat format;
     const std::string kind = suffix == "htm" ? "html" : suffix.toStdString();
@@ -151,8 +149,8 @@ void ListToolCommands::ExportList() {
       return;
     }
     const lists::ExportReport report = lists::ExportServiceList(m_host.Doc().Database(), format);
-    written = WriteWhole(QString::fromStdString(path),
-                         QByteArray(report.text.data(), static_cast<qsizetype>(report.text.size())), &error);
+    written =
+        WriteWhole(path, QByteArray(report.text.data(), static_cast<qsizetype>(report.text.size())), &error);
   }
   if (!written)
     dialogs.Notify(notice::kValidationError, path + ": " + (error.empty() ? "cannot be written" : error));

@@ -128,7 +128,7 @@ TEST(Cli, UnopenableFilesSayWhy) {
   // A transfer checks its file before it opens the port.
   const std::string text = testsupport::TempDir() + "/notes.dld";
   testsupport::WriteFile(text, std::vector<uint8_t>(100, 'x'));
-  const CliRun download = Cli("download --port /dev/null " + Q(text));
+  const CliRun download = Cli("download --port " + Q(testsupport::TempDir() + "/no-port") + " " + Q(text));
   EXPECT_EQ(download.code, 2);
   EXPECT_NE(download.out.find("Not a receiver data file: byte 60 holds 120 (0x78, 'x')"), std::string::npos)
       << download.out;

@@ -8,16 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "CliRun.h"
 #include "TestSupport.h"
 #include "db/M_database.h"
 #include "doc/DocumentIO.h"
 
 namespace {
 
-int RunCli(const std::string& args) {
-  const int status = std::system((std::string(TORVANE_CLI) + " " + args + " >/dev/null 2>&1").c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int RunCli(const std::string& args) { return Cli(args).code; }
 
 std::string Sdx(const std::string& path, const std::string& position, const std::string& rate) {
   std::string r(128, ' ');

@@ -97,10 +97,12 @@ TEST(FullDisk, EveryWriteNamesTheSystemsReason) {
   }
 }
 
-// The same without a file system to fill: every write to /dev/full fails with ENOSPC.
+// The same without a file system to fill: every write to a full device fails with ENOSPC. The
+// device is a copy of /dev/full's numbers in a temporary folder, never the system's own.
 TEST(FullDisk, WritesToAFullDeviceNameTheSystemsReason) {
-  const std::string device = "/dev/full";
-  if (!std::filesystem::exists(device)) GTEST_SKIP() << "no " << device;
+  const std::string device = testsupport::TempDir() + "/full";
+  const std::string skip = testsupport::MakeDeviceLike("/dev/full", device);
+  if (!skip.empty()) GTEST_SKIP() << skip;
   const std::string noSpace = std::strerror(ENOSPC);
   std::string why;
   EXPECT_FALSE(fileio::WriteFile(device, kLarge, &why));

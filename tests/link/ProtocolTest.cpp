@@ -1,5 +1,6 @@
 // The channel's poll rules and the download and upload sessions over an in-memory channel.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -264,4 +265,39 @@ TEST(UploadSession, WritesTheFileOrNamesWhyNot) {
       EXPECT_EQ(obs.statuses.back(), "Update failed!");
     }
   }
+}
+
+// An upload replaces the file a link names (the link stays); a FIFO or a folder is no file to
+// receive into: refused before the port opens, and left as it was.
+TEST(UploadSession, FollowsLinksAndRefusesWhatIsNoFile) {
+  const Bytes served = linktest::MakeContainer(4, {100, 20000}, 5);
+  const std::string dir = testsupport::TempDir();
+  testsupport::WriteFile(dir + "/target.dld", {'o', 'l', 'd'});
+  std::filesystem::create_symlink("target.dld", dir + "/link.dld");
+  {
+    FakeChannel ch;
+    linktest::UploadPeer peer(ch, served);
+    const LinkPacer pacer = NoSleep();
+    linktest::RecordingObserver obs;
+    LinkSession session{ch, pacer, obs, [] { return true; }};
+    EXPECT_TRUE(UploadFromReceiver(session, dir + "/link.dld", 4));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir + "/link.dld"));
+    EXPECT_EQ(testsupport::ReadFile(dir + "/target.dld"), linktest::ExpectedUpload(served, 1, 4));
+  }
+  ASSERT_EQ(::mkfifo((dir + "/pipe").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir + "/folder");
+  for (const std::string& path : {dir + "/pipe", dir + "/folder"}) {
+    FakeChannel ch;
+    const LinkPacer pacer = NoSleep();
+    linktest::RecordingObserver obs;
+    bool opened = false;
+    LinkSession session{ch, pacer, obs, [&opened] { return opened = true; }};
+    EXPECT_FALSE(UploadFromReceiver(session, path, 4)) << path;
+    EXPECT_FALSE(opened) << path;
+    EXPECT_EQ(obs.fileErrors.size(), 1u) << path;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(dir + "/pipe"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir + "/folder"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()),
+            4);
 }

@@ -46,7 +46,7 @@ TEST_P(ApplyOrderByIdentity, ShuffledRenamedCopyGetsTheOriginalOrderBack) {
   auto demo = Demo();
   auto copy = ShuffledAndRenamed(*demo);
   const ReferenceList reference = GetParam().make(*demo);
-  ASSERT_EQ(reference.services.size(), 420u);
+  ASSERT_EQ(reference.size(), 420u);
 
   const auto report = ApplyReferenceOrder(*copy, reference, {});
   ASSERT_TRUE(report.ok) << report.error;
@@ -126,7 +126,7 @@ TEST(ApplyOrder, NameListPutsItsServicesFirstAndTheRestFollowInOrder) {
   ASSERT_TRUE(report.ok);
   EXPECT_EQ(report.matchedByName, 20);
   EXPECT_EQ(report.matchedById, 0);
-  EXPECT_EQ(report.notFound, std::vector<std::string>{"No Such Channel"});
+  EXPECT_EQ(report.notFound.ToVector(), std::vector<std::string>{"No Such Channel"});
   EXPECT_EQ(report.leftOver, 400);
 
   std::vector<int> expected = names.slots;

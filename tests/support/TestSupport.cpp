@@ -1,15 +1,23 @@
 #include "TestSupport.h"
 
 #ifdef __linux__
+#include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #endif
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
 
 namespace testsupport {
 
@@ -68,6 +76,75 @@ std::string NearlyFullFileSystem(size_t bytes, size_t freeBytes) {
   (void)freeBytes;
   return {};
 #endif
+}
+
+std::string MakeDeviceLike(const std::string& model, const std::string& path) {
+#ifdef __linux__
+  struct stat st {};
+  if (::stat(model.c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) return "this system has no " + model;
+  if (::geteuid() != 0) return "making a device node needs root";
+  if (::mknod(path.c_str(), S_IFCHR | 0666, st.st_rdev) != 0)
+    return "mknod " + path + ": " + std::strerror(errno);
+  // A file system mounted without devices refuses to open it.
+  const int fd = ::open(path.c_str(), O_WRONLY);
+  if (fd < 0) {
+    const std::string why =
+        "the temporary folder does not allow devices: " + std::string(std::strerror(errno));
+    ::unlink(path.c_str());
+    return why;
+  }
+  ::close(fd);
+  return {};
+#else
+  (void)model;
+  (void)path;
+  return "no device nodes on this system";
+#endif
+}
+
+struct FifoReader::State {
+  std::vector<uint8_t> bytes;
+  std::thread thread;
+};
+
+FifoReader::FifoReader(const std::string& path) : m_state(new State) {
+  // Opened at once (without waiting for a writer), so a writer's open never waits for the thread.
+  // Reads until the writer closes it, or gives up after 20 s when no writer comes.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  m_state->thread = std::thread([fd, state = m_state] {
+    if (fd < 0) return;
+    bool writer = false;
+    uint8_t buffer[65536];
+    for (int waited = 0; waited < 20000;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n > 0) {
+        writer = true;
+        state->bytes.insert(state->bytes.end(), buffer, buffer + n);
+      } else if (n < 0 && errno == EAGAIN) {
+        writer = true;  // open for writing, nothing written yet
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        waited += 2;
+      } else if (n == 0 && writer) {
+        break;  // the writer closed it
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        waited += 5;
+      }
+    }
+    ::close(fd);
+  });
+}
+
+FifoReader::~FifoReader() {
+  if (m_state->thread.joinable())
+    m_state->thread.detach();  // never blocks a failing test
+  else
+    delete m_state;
+}
+
+std::vector<uint8_t> FifoReader::Collect() {
+  if (m_state->thread.joinable()) m_state->thread.join();
+  return m_state->bytes;
 }
 
 }  // namespace testsupport
