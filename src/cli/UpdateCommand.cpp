@@ -1,15 +1,14 @@
 // update-transponders: brings the satellites' (or the terrestrial list's) transponders of a
 // channel file up to date from a satellites.xml or terrestrial.xml, prints what changes and saves
 // the result.
-#include <sys/stat.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/CliFiles.h"
+#include "cli/CliOutput.h"
 #include "cli/Commands.h"
 #include "db/M_database.h"
 #include "import/TransponderUpdate.h"
@@ -45,18 +44,6 @@ bool ParseTolerance(const std::string& text, int& kHz) {
   while (frac.size() < 3) frac += '0';
   kHz = std::stoi(whole) * 1000 + std::stoi(frac);
   return kHz <= tpupdate::kMaxToleranceKHz;
-}
-
-// The same file: the same device and inode, or the same resolved path when one does not exist.
-bool SameFile(const std::string& a, const std::string& b) {
-  struct stat sa {};
-  struct stat sb {};
-  if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-  std::error_code ea, eb;
-  const std::filesystem::path pa = std::filesystem::weakly_canonical(a, ea);
-  const std::filesystem::path pb = std::filesystem::weakly_canonical(b, eb);
-  return !ea && !eb && pa == pb;
 }
 
 std::string RegionList(const tpupdate::Source& source) {
@@ -112,9 +99,7 @@ int CmdUpdateTransponders(const CliArgs& args) {
   const std::string& sourcePath = files[1];
   const std::string out = files.size() > 2 ? files[2] : std::string();
   options.allPositions = options.positions.empty();
-  if (!out.empty() && (SameFile(out, in) || SameFile(out, sourcePath)))
-    return Refuse(out +
-                  " is one of the input files; the result needs a file of its own. Nothing was written.");
+  if (!out.empty() && !OutputAllowedOrSay(out, {in, sourcePath})) return 2;
 
   const tpupdate::SourceRead read = tpupdate::ReadSource(sourcePath);
   if (!read.ok) return Refuse(read.error);
@@ -139,8 +124,10 @@ int CmdUpdateTransponders(const CliArgs& args) {
     return 1;
   }
   const std::string report = json ? tpupdate::RenderPlanJson(plan) : tpupdate::RenderPlanText(plan);
-  if (std::fputs(report.c_str(), stdout) < 0 || std::fflush(stdout) != 0)
-    return Refuse("the report cannot be written; nothing was saved.");
+  // The report is the point of a dry run, and the record of what a real one changed: when it
+  // cannot be written, nothing is saved.
+  Print(report);
+  if (!FinishOutput()) return 2;
   if (dryRun) return 0;
 
   const tpupdate::ApplyResult result = tpupdate::Apply(*db, plan);
@@ -149,6 +136,6 @@ int CmdUpdateTransponders(const CliArgs& args) {
     return 1;
   }
   if (!SaveDocumentOrSay(*db, out, result.settingsChanged)) return 2;
-  if (!json) std::printf("Saved %s.\n", out.c_str());
+  if (!json) Printf("Saved %s.\n", out.c_str());
   return 0;
 }

@@ -136,9 +136,9 @@ TEST_F(CliUpdate, RefusesWithTheRightCodeAndWritesNothing) {
     int code;
     const char* says;
   } cases[] = {
-      {d + " " + s + " " + d, 2, "is one of the input files"},
-      {d + " " + s + " " + Q(link), 2, "is one of the input files"},
-      {d + " " + s + " " + s, 2, "is one of the input files"},
+      {d + " " + s + " " + d, 2, "is the input"},
+      {d + " " + s + " " + Q(link), 2, "is the input"},
+      {d + " " + s + " " + s, 2, "is the input"},
       {d + " " + Q(bad) + " " + o, 2, "line 1, column 12"},
       {d + " " + d + " " + o, 2, "a receiver data file (.dld)"},
       {Q(dir + "/missing.dld") + " " + s + " " + o, 2, "missing.dld"},
