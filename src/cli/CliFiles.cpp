@@ -37,14 +37,10 @@ bool CheckDldFileOrSay(const std::string& path, uint8_t& kind) {
   return check.ok;
 }
 
-bool OpenDocumentOrSay(m_DataBase& db, const std::string& path) {
+std::unique_ptr<m_DataBase> OpenDocumentOrSay(const std::string& path) {
   LoadedDatabase loaded = Document::ReadOther(path);
-  if (!loaded.result.ok) {
-    Say(path, loaded.result);
-    return false;
-  }
-  db = std::move(*loaded.db);
-  return true;
+  if (!loaded.result.ok) Say(path, loaded.result);
+  return std::move(loaded.db);
 }
 
 std::unique_ptr<m_DataBase> ReadReferenceDatabase(const std::string& path, std::string& error) {

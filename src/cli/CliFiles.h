@@ -15,8 +15,9 @@ void SayAbout(const std::string& path, const std::string& text);
 
 // Checks that `path` is a data or a default file and sets `kind`; false after printing why not.
 bool CheckDldFileOrSay(const std::string& path, uint8_t& kind);
-// Loads `path` (a data or a default file) into `db`; false after printing why it cannot be read.
-bool OpenDocumentOrSay(m_DataBase& db, const std::string& path);
+// Reads `path` (a data or a default file) into a database of its own; null after printing why it
+// cannot be read.
+std::unique_ptr<m_DataBase> OpenDocumentOrSay(const std::string& path);
 // Reads a reference .dld for apply-order; null with the reason in `error`.
 std::unique_ptr<m_DataBase> ReadReferenceDatabase(const std::string& path, std::string& error);
 // Saves `db` at `path` in its current kind; false after printing why it was not saved.

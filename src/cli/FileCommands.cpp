@@ -27,8 +27,8 @@ const char* KindName(int kind) {
 int CmdInfo(const CliArgs& args) {
   ParsedArgs p = ParseArgs(args, {}, {});
   if (!p.Expect({"FILE.dld"})) return UsageError("info FILE.dld", p.error);
-  auto db = std::make_unique<m_DataBase>();
-  if (!OpenDocumentOrSay(*db, p.positional[0])) return 2;
+  const std::unique_ptr<m_DataBase> db = OpenDocumentOrSay(p.positional[0]);
+  if (!db) return 2;
   const uint8_t kind = db->FileKind();
   Printf("file: %s\n", p.positional[0].c_str());
   Printf("model: %s\n", files::ModelName(files::kBuildModel));
@@ -70,9 +70,9 @@ int CmdInfo(const CliArgs& args) {
 int CmdVerify(const CliArgs& args) {
   ParsedArgs p = ParseArgs(args, {}, {});
   if (!p.Expect({"FILE.dld"})) return UsageError("verify FILE.dld", p.error);
-  auto db = std::make_unique<m_DataBase>();
   // Opening checks every record CRC, the bank with its CRC table and the database stream.
-  if (!OpenDocumentOrSay(*db, p.positional[0])) return 2;
+  const std::unique_ptr<m_DataBase> db = OpenDocumentOrSay(p.positional[0]);
+  if (!db) return 2;
   int errors = 0, warnings = 0;
   Printf("ok: container records and CRCs (%d partitions)\n", db->FileKind());
   Printf("ok: bank %d and its CRC table\n", db->CurrentBank());
@@ -106,8 +106,8 @@ int CmdDump(const CliArgs& args) {
   ParsedArgs p = ParseArgs(args, {"--json"}, {});
   if (!p.Expect({"FILE.dld"})) return UsageError("dump FILE.dld [--json]", p.error);
   const std::string& path = p.positional[0];
-  auto db = std::make_unique<m_DataBase>();
-  if (!OpenDocumentOrSay(*db, path)) return 2;
+  const std::unique_ptr<m_DataBase> db = OpenDocumentOrSay(path);
+  if (!db) return 2;
   Print(p.Has("--json") ? DumpJson(*db) : DumpText(*db));
   // The dump shows every service; a damaged order is reported, not passed over.
   std::string why;
@@ -123,8 +123,8 @@ int CmdResave(const CliArgs& args) {
   if (!p.Expect({"IN.dld", "OUT.dld"})) return UsageError("resave IN.dld OUT.dld", p.error);
   const std::string &in = p.positional[0], &out = p.positional[1];
   if (!OutputAllowedOrSay(out, {in})) return 2;
-  auto db = std::make_unique<m_DataBase>();
-  if (!OpenDocumentOrSay(*db, in)) return 2;
+  const std::unique_ptr<m_DataBase> db = OpenDocumentOrSay(in);
+  if (!db) return 2;
   if (!SaveDocumentOrSay(*db, out, false)) return 2;
   Printf("saved %s\n", out.c_str());
   return 0;

@@ -78,8 +78,8 @@ int CmdImport(const CliArgs& args) {
   const std::string &in = p.positional[0], &sdx = p.positional[1], &out = p.positional[2];
   if (!OutputAllowedOrSay(out, {in, sdx})) return 2;
 
-  auto db = std::make_unique<m_DataBase>();
-  if (!OpenDocumentOrSay(*db, in)) return 2;
+  const std::unique_ptr<m_DataBase> db = OpenDocumentOrSay(in);
+  if (!db) return 2;
 
   satcodx::ImportState state;
   satcodx::Importer importer(*db, options, state);

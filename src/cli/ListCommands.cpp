@@ -36,8 +36,8 @@ int CmdApplyOrder(const CliArgs& args) {
   options.favorites = p.Has("--favorites");
   options.flags = p.Has("--flags");
   if (!OutputAllowedOrSay(out, {in, ref})) return 2;
-  auto db = std::make_unique<m_DataBase>();
-  if (!OpenDocumentOrSay(*db, in)) return 2;
+  const std::unique_ptr<m_DataBase> db = OpenDocumentOrSay(in);
+  if (!db) return 2;
   lists::ReferenceList reference;
   std::string error;
   if (!lists::ReadReferenceFile(ref, ReadReferenceDatabase, reference, error)) {
@@ -63,8 +63,8 @@ int CmdDuplicates(const CliArgs& args) {
   const std::string out = p.HasValue("--delete") ? p.values["--delete"] : "";
   if (p.Has("--names") && out.empty()) return UsageError(usage, "--names goes with --delete OUT.dld");
   if (!out.empty() && !OutputAllowedOrSay(out, {in})) return 2;
-  auto db = std::make_unique<m_DataBase>();
-  if (!OpenDocumentOrSay(*db, in)) return 2;
+  const std::unique_ptr<m_DataBase> db = OpenDocumentOrSay(in);
+  if (!db) return 2;
   const lists::DuplicateReport report = lists::FindDuplicates(*db);
   Print(lists::DuplicateReportText(report));
   if (out.empty()) return report.groups.empty() ? 0 : 1;
@@ -90,8 +90,8 @@ int CmdExport(const CliArgs& args) {
     return UsageError(usage, "unknown format '" + p.values["--format"] + "' (csv, json or html)");
   const std::string &in = p.positional[0], &out = p.positional[1];
   if (!OutputAllowedOrSay(out, {in})) return 2;
-  auto db = std::make_unique<m_DataBase>();
-  if (!OpenDocumentOrSay(*db, in)) return 2;
+  const std::unique_ptr<m_DataBase> db = OpenDocumentOrSay(in);
+  if (!db) return 2;
   const lists::ExportReport report = lists::ExportServiceList(*db, kind);
   if (!WriteOutputOrSay(out, report.text)) return 2;
   Printf("wrote %s (%d services)\n", out.c_str(), report.services);
@@ -103,9 +103,10 @@ int CmdDiff(const CliArgs& args) {
   const char* usage = "diff A.dld B.dld [--json]";
   ParsedArgs p = ParseArgs(args, {"--json"}, {});
   if (!p.Expect({"A.dld", "B.dld"})) return UsageError(usage, p.error);
-  auto a = std::make_unique<m_DataBase>();
-  auto b = std::make_unique<m_DataBase>();
-  if (!OpenDocumentOrSay(*a, p.positional[0]) || !OpenDocumentOrSay(*b, p.positional[1])) return 2;
+  const std::unique_ptr<m_DataBase> a = OpenDocumentOrSay(p.positional[0]);
+  if (!a) return 2;
+  const std::unique_ptr<m_DataBase> b = OpenDocumentOrSay(p.positional[1]);
+  if (!b) return 2;
   const lists::DiffReport report = lists::CompareDatabases(*a, *b);
   Print(p.Has("--json") ? lists::DiffReportJson(report) : lists::DiffReportText(report));
   return report.Equal() ? 0 : 1;

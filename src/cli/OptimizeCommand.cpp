@@ -50,8 +50,8 @@ int CmdOptimize(const CliArgs& args) {
   const std::string &in = p.positional[0], &out = p.positional[1];
   if (!OutputAllowedOrSay(out, {in})) return 2;
 
-  auto db = std::make_unique<m_DataBase>();
-  if (!OpenDocumentOrSay(*db, in)) return 2;
+  const std::unique_ptr<m_DataBase> db = OpenDocumentOrSay(in);
+  if (!db) return 2;
   // Deleting a transponder deletes its services, which clears the settings entries that named
   // them; the save must then write the system record too.
   std::array<uint8_t, dblayout::kSystemRecordSize> systemBefore{}, systemAfter{};

@@ -116,8 +116,8 @@ int CmdUpdateTransponders(const CliArgs& args) {
     return Usage(sourcePath + " is a satellites.xml: --region and --include-t2 apply to a terrestrial.xml");
   }
 
-  auto db = std::make_unique<m_DataBase>();
-  if (!OpenDocumentOrSay(*db, in)) return 2;
+  const std::unique_ptr<m_DataBase> db = OpenDocumentOrSay(in);
+  if (!db) return 2;
   const tpupdate::Plan plan = tpupdate::MakePlan(*db, source, options);
   if (!plan.ok) {
     std::fprintf(stderr, "torvane-cli update-transponders: %s\n", plan.error.c_str());

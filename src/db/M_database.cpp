@@ -12,7 +12,9 @@ const char* const kLanguageNames[m_DataBase::kLanguageCount] = {
 
 }  // namespace
 
-m_DataBase::m_DataBase() { ClearDatabase(); }
+// Every table resets itself as it is made, and the view state, the view lists and the marks
+// start empty: a new database is a cleared one without clearing it twice.
+m_DataBase::m_DataBase() = default;
 
 void m_DataBase::ClearDatabase() {
   ResetProgramHeader();

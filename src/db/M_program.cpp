@@ -102,7 +102,12 @@ void M_program::UpdateServiceCounts(int type) {
 // Table
 
 void M_program::ResetServices() {
-  for (int slot = 0; slot < dblayout::kServiceCount; ++slot) ResetServiceRecord(slot);
+  // Every free slot holds the same bytes and view: the first is made, the others copied.
+  ResetServiceRecord(0);
+  for (int slot = 1; slot < dblayout::kServiceCount; ++slot) {
+    std::memcpy(Rec(slot), Rec(0), dblayout::kServiceRecordSize);
+    m_programView[slot] = m_programView[0];
+  }
   m_usedSlots.Clear();
 }
 

@@ -100,9 +100,10 @@ DocResult CheckDldFile(const std::string& path, KindWanted wanted, uint8_t& kind
   return r;
 }
 
-DocResult LoadDldFile(m_DataBase& db, const std::string& path, const std::string& workDir) {
-  db.ResetFileState();
-  db.ClearDatabase();
+namespace {
+
+// Reads `path` into `db`, which holds no tables yet (new, or cleared).
+DocResult LoadInto(m_DataBase& db, const std::string& path, const std::string& workDir) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return OpenFailure(3, path, "There is no file " + path + ".");
   m_DLDFile::Bytes block;
@@ -112,6 +113,14 @@ DocResult LoadDldFile(m_DataBase& db, const std::string& path, const std::string
   DocResult r;
   r.ok = true;
   return r;
+}
+
+}  // namespace
+
+DocResult LoadDldFile(m_DataBase& db, const std::string& path, const std::string& workDir) {
+  db.ResetFileState();
+  db.ClearDatabase();
+  return LoadInto(db, path, workDir);
 }
 
 DocResult SaveDldFile(m_DataBase& db, const std::string& path, const std::string& workDir,
@@ -133,9 +142,9 @@ LoadedDatabase ReadDatabaseFile(const std::string& path, KindWanted wanted, cons
   uint8_t kind = 0;
   loaded.result = CheckDldFile(path, wanted, kind);
   if (!loaded.result.ok) return loaded;
-  auto db = std::make_unique<m_DataBase>();
+  auto db = std::make_unique<m_DataBase>();  // new: nothing to clear
   db->SetFileKind(kind);
-  loaded.result = LoadDldFile(*db, path, workDir);
+  loaded.result = LoadInto(*db, path, workDir);
   if (loaded.result.ok) loaded.db = std::move(db);
   return loaded;
 }

@@ -1,5 +1,6 @@
 #include "files/FileIo.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -183,9 +184,22 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& out, size_t limit) 
   out.clear();
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  out.resize(limit);
-  in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(limit));
-  out.resize(static_cast<size_t>(in.gcount()));
+  // Sized for the file where its size is known (a regular file); a device or a pipe is read in
+  // pieces. Either way no more than `limit` bytes.
+  std::error_code ec;
+  const std::uintmax_t size =
+      std::filesystem::is_regular_file(path, ec) ? std::filesystem::file_size(path, ec) : 0;
+  size_t step =
+      ec || size == 0 ? size_t{1} << 16 : static_cast<size_t>(std::min<std::uintmax_t>(size + 1, limit));
+  while (out.size() < limit) {
+    const size_t have = out.size();
+    const size_t want = std::min(step, limit - have);
+    out.resize(have + want);
+    in.read(reinterpret_cast<char*>(out.data() + have), static_cast<std::streamsize>(want));
+    out.resize(have + static_cast<size_t>(in.gcount()));
+    if (static_cast<size_t>(in.gcount()) < want) break;
+    step = std::max(step, size_t{1} << 16);
+  }
   return !in.bad();
 }
 

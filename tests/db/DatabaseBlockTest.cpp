@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <random>
 #include <tuple>
@@ -68,6 +69,33 @@ TEST(DatabaseBlock, ClearedDatabaseWritesResetTablesAndEmptyGaps) {
   auto again = std::make_unique<m_DataBase>();
   again->DecodeDatabase(block.data());
   EXPECT_EQ(again->EncodeDatabase(), block);
+}
+
+// A new database is made without clearing it: clearing it changes nothing, the tables' bytes and
+// views, the system record, the view state, the lists and the marks.
+TEST(DatabaseBlock, ANewDatabaseNeedsNoClearing) {
+  auto fresh = std::make_unique<m_DataBase>();
+  auto cleared = std::make_unique<m_DataBase>();
+  cleared->ClearDatabase();
+  EXPECT_EQ(fresh->EncodeDatabase(), cleared->EncodeDatabase());
+  std::array<uint8_t, kSystemRecordSize> a{}, b{};
+  fresh->EncodeSystemRecord(a.data());
+  cleared->EncodeSystemRecord(b.data());
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(fresh->GetViewServiceType(), cleared->GetViewServiceType());
+  EXPECT_EQ(fresh->GetViewDelivery(), cleared->GetViewDelivery());
+  EXPECT_EQ(fresh->GetViewMode(), cleared->GetViewMode());
+  EXPECT_EQ(fresh->GetCurrentService(), cleared->GetCurrentService());
+  EXPECT_EQ(fresh->GetCountUpdateMode(), cleared->GetCountUpdateMode());
+  EXPECT_EQ(fresh->GetServiceViewCount(), cleared->GetServiceViewCount());
+  EXPECT_EQ(fresh->CountMarkedServices(), cleared->CountMarkedServices());
+  EXPECT_EQ(fresh->GetUsedServiceCount(), cleared->GetUsedServiceCount());
+  for (int s : {0, 17, kServiceCount - 1}) {
+    EXPECT_EQ(fresh->GetServiceName(s), cleared->GetServiceName(s));
+    EXPECT_EQ(fresh->GetServiceVideoPidText(s), cleared->GetServiceVideoPidText(s));
+  }
+  for (int t : {0, kTransponderCount - 1})
+    EXPECT_EQ(fresh->GetTransponderFrequencyText(t), cleared->GetTransponderFrequencyText(t));
 }
 
 TEST(DatabaseBlock, OpeningAnotherBlockReplacesEverything) {
