@@ -29,7 +29,11 @@ measure() {
   local before after me=$BASHPID
   before=$(awk '{print $16 + $17}' "/proc/$me/stat")
   start=$(date +%s%N)
-  for ((i = 0; i < runs; i++)); do "$@" >/dev/null; done
+  local n=0
+  while [ "$n" -lt "$runs" ]; do
+    "$@" >/dev/null
+    n=$((n + 1))
+  done
   end=$(date +%s%N)
   after=$(awk '{print $16 + $17}' "/proc/$me/stat")
   local ticks
