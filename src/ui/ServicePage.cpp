@@ -43,7 +43,27 @@ int ServicePage::ServiceAtRow(int row) const { return m_model->ServiceAtRow(row)
 
 int ServicePage::GridRow() const { return m_grid->Row(); }
 
-void ServicePage::SetGridRow(int row) { m_grid->SetRow(row); }
+void ServicePage::SetGridRow(int row) {
+  m_grid->SetRow(row);
+  FollowGridRow();
+}
+
+// The service on the grid row is the current service, and the edit bar shows it: whatever moved
+// the row (a key, a click, a paste, a sort, a search, an undo), the bar never shows another
+// service than the row, so a key in the bar can only write into the service the user sees.
+void ServicePage::FollowGridRow() {
+  if (!Loaded() || m_filling || m_model->rowCount() == 0) return;
+  const int s = ServiceAtRow(GridRow());
+  if (s >= 0 && s != m_db.GetCurrentService()) m_db.SetCurrentService(s);
+  if (m_shownService != m_db.GetCurrentService() || m_shownRow != GridRow()) ShowCurrentService();
+}
+
+int ServicePage::EditedService() {
+  const int s = m_db.GetCurrentService();
+  if (s == m_shownService && m_db.IsServiceUsed(s)) return s;
+  ShowCurrentService();  // the bar showed another service: nothing typed there is written
+  return -1;
+}
 
 void ServicePage::MakeRowCurrent() { m_db.SetCurrentService(ServiceAtRow(GridRow())); }
 
@@ -75,6 +95,7 @@ void ServicePage::RefreshServicePage() {
 
 void ServicePage::FillServiceGrid() {
   const int keep = GridRow();
+  m_filling = true;
   if (OnHdPage()) {
     m_LB_Hd->clear();
     QStringList items;
@@ -85,7 +106,8 @@ void ServicePage::FillServiceGrid() {
   }
   m_model->Fill(m_favEdit ? ServiceGridModel::Favorite : ServiceGridModel::Program);
   ApplyLayout();
-  SetGridRow(keep);
+  m_grid->SetRow(keep);
+  m_filling = false;
 }
 
 void ServicePage::ApplyLayout() {
@@ -138,6 +160,8 @@ void ServicePage::SetTransponderDetailsEnabled(bool on) {
 void ServicePage::ShowCurrentService() {
   const int s = m_db.IsServiceUsed(m_db.GetCurrentService()) ? m_db.GetCurrentService() : -1;
   m_currentRow = m_db.FindServiceViewPosition(s);
+  m_shownService = m_db.GetCurrentService();
+  m_shownRow = GridRow();
   m_TB_SerAnt->setEnabled(!m_favEdit);
   m_TB_SerAntHd->setEnabled(!m_favEdit);
   const bool satellite = Satellite();

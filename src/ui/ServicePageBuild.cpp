@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -52,6 +53,7 @@ ServicePage::ServicePage(PageHost& form) : PageBase(form, PageTab::Service) {
       new GridCellDelegate([this](int row) { return m_db.IsServiceMarked(m_model->ServiceAtRow(row)); },
                            [this] { return m_form.CutPending(); }, this);
   m_grid->setModel(m_model);
+  connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { FollowGridRow(); });
   m_grid->setItemDelegate(m_delegate);
   layout->addWidget(m_TB_Service2);
   layout->addWidget(m_TB_Service1a);

@@ -52,8 +52,8 @@ void ServicePage::ChoiceOnlyKeyDown() {
 
 void ServicePage::E_SerNameKeyUp() {
   if (!Loaded() || m_favEdit) return;
-  const int s = m_db.GetCurrentService();
-  if (!m_db.IsServiceUsed(s)) return;
+  const int s = EditedService();
+  if (s < 0) return;
   const std::string text = ToRecord(m_E_SerName->text());
   if (text == m_db.GetServiceName(s)) return;  // nothing typed
   Edit(
@@ -64,8 +64,8 @@ void ServicePage::E_SerNameKeyUp() {
 
 void ServicePage::PidKeyUp(QLineEdit* edit) {
   if (!Loaded()) return;
-  const int s = ServiceAtRow(GridRow());
-  if (!m_db.IsServiceUsed(s)) return;
+  const int s = EditedService();
+  if (s < 0) return;
   struct Field {
     QLineEdit* edit;
     long long max;
@@ -112,8 +112,10 @@ QString ServicePage::StoredTransponderText(QLineEdit* edit) const {
 
 void ServicePage::TransponderEditKeyUp(QLineEdit* edit) {
   if (!Loaded()) return;
+  const int s = EditedService();
   const int t = m_db.GetSelectedTransponder();
-  if (t < 0) return;
+  // The bar shows the transponder of the service it shows.
+  if (s < 0 || t < 0 || t != m_db.GetServiceTransponder(s)) return;
   long long max = 0;
   uint16_t code = 0;
   if (edit == m_E_SerTpFre) max = tplimits::kMaxFrequencyMhz, code = kMsgInvalidFrequency;
