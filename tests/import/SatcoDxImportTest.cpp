@@ -196,8 +196,9 @@ TEST(SatcoDxImport, ATransponderInAFreedSlotStartsAsS1) {
   const int added = db->FindTransponderByNumber(0, 2);
   ASSERT_EQ(added, s2);
   EXPECT_EQ(db->GetTransponderModulation(added), 0);
-  EXPECT_EQ(db->EncodeDatabase()[dblayout::kTransponderOffset + added * dblayout::kTransponderRecordSize + 12],
-            0x02);
+  EXPECT_EQ(
+      db->EncodeDatabase()[dblayout::kTransponderOffset + added * dblayout::kTransponderRecordSize + 12],
+      0x02);
 }
 
 TEST(SatcoDxImport, SatelliteWithThreeHundredTranspondersTakesNoMore) {
