@@ -567,7 +567,9 @@ class Planner {
       m_plan.sourceTransponders += static_cast<int>(r.transponders.size());
     if (m_source.regions.empty()) return Error(SourceLabel() + " lists no region.");
     std::string error;
-    const int index = FindRegion(m_source, m_options.region, error);
+    const bool byIndex =
+        m_options.regionIndex >= 0 && m_options.regionIndex < static_cast<int>(m_source.regions.size());
+    const int index = byIndex ? m_options.regionIndex : FindRegion(m_source, m_options.region, error);
     if (index < 0) return Error(error);
     const SourceRegion& region = m_source.regions[static_cast<size_t>(index)];
 

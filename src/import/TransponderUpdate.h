@@ -44,6 +44,7 @@ struct Options {
   // Terrestrial: the region, by its exact name or a part of it that only one name holds (any
   // case); DVB-T2 transponders are left out unless asked for.
   std::string region;
+  int regionIndex = -1;  // the region by its place in the source, when not -1 (before `region`)
   bool includeT2 = false;
 };
 

@@ -164,8 +164,14 @@ std::string RenderPlanText(const Plan& plan) {
     for (const SourceNote& n : plan.notes)
       out += "  line " + std::to_string(n.line) + ": " + OneLine(n.text) + "\n";
   }
+  return out + RenderTotalsText(plan);
+}
+
+std::string RenderTotalsText(const Plan& plan) {
+  if (!plan.ok) return plan.error + "\n";
+  const bool ter = plan.kind == SourceKind::Terrestrial;
   const PlanTotals t = plan.Totals();
-  out += "Total: " + Count(t.targets, ter ? "list" : "satellite", ter ? "lists" : "satellites");
+  std::string out = "Total: " + Count(t.targets, ter ? "list" : "satellite", ter ? "lists" : "satellites");
   if (t.newSatellites > 0) out += " (" + std::to_string(t.newSatellites) + " new)";
   if (t.satellitesNotAdded > 0) out += " (" + std::to_string(t.satellitesNotAdded) + " not added)";
   out += ", " + std::to_string(t.changed) + " changed, " + std::to_string(t.unchanged) + " unchanged, " +

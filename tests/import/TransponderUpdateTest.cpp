@@ -10,6 +10,7 @@
 
 #include "../db/EditTestDb.h"
 #include "import/TransponderUpdate.h"
+#include "import/UpdateChoices.h"
 #include "import/UpdateReport.h"
 
 using namespace tpupdate;
@@ -712,4 +713,72 @@ TEST(TransponderUpdate, TextAndJsonReportsSayTheSame) {
   EXPECT_EQ(astra["changed"].toArray()[0].toObject()["new"].toObject()["fec"].toString(), "5/6");
   EXPECT_EQ(targets[3].toObject()["new"].toBool(), true);
   EXPECT_EQ(json["notes"].toArray().size(), 2);
+}
+
+// The dialog's choices stand for the command line's options, so the preview is its report.
+TEST(UpdateChoices, StandForTheCommandLineOptions) {
+  Doc doc;
+  UpdateChoices choices(*doc.db, Read("satellites-small.xml"));
+  const std::vector<ChoiceRow>& rows = choices.Rows();
+  ASSERT_EQ(rows.size(), 6u);  // the satellite without a position is left out by the reader
+  std::vector<std::string> chosen;
+  for (const ChoiceRow& r : rows)
+    if (r.chosen) chosen.push_back(r.name + " = " + r.documentName);
+  EXPECT_EQ(chosen, (std::vector<std::string>{"19.2E Astra 1KR/1L/1M/1N = Astra 19.2E",
+                                              "7.0W Eutelsat 7 West A = Eutelsat 7 West A",
+                                              "125.0W Galaxy 30 = Galaxy 30"}));
+  EXPECT_EQ(rows[5].unusable, "left out: the satellite at line 5 has the same position");
+  EXPECT_FALSE(choices.Choose(5, true));
+
+  // At the start: the command without --position.
+  const Source source = Read("satellites-small.xml");
+  EXPECT_EQ(RenderPlanText(choices.CurrentPlan()), RenderPlanText(MakePlan(*doc.db, source, Options())));
+  EXPECT_TRUE(choices.CanApply());
+  ASSERT_EQ(choices.TargetsOf(0).size(), 1u);
+  EXPECT_EQ(choices.TargetsOf(0)[0]->slot, 0);
+  EXPECT_TRUE(choices.TargetsOf(1).empty());  // 13.0E is not chosen
+
+  // Another choice: --position 19.2E --add-position 13.0E --tolerance 1.5 --remove-gone.
+  const Plan* before = &choices.CurrentPlan();
+  EXPECT_TRUE(choices.Choose(2, false));
+  EXPECT_TRUE(choices.Choose(3, false));
+  EXPECT_TRUE(choices.Choose(1, true));
+  choices.SetToleranceKHz(1500);
+  choices.SetRemoveGone(true);
+  Options o;
+  o.allPositions = false;
+  o.positions = {192};
+  o.addPositions = {130};
+  o.toleranceKHz = 1500;
+  o.removeGone = true;
+  const Options made = choices.MakeOptions();
+  EXPECT_EQ(made.allPositions, false);
+  EXPECT_EQ(made.positions, o.positions);
+  EXPECT_EQ(made.addPositions, o.addPositions);
+  EXPECT_EQ(RenderPlanText(choices.CurrentPlan()), RenderPlanText(MakePlan(*doc.db, source, o)));
+  EXPECT_EQ(&choices.CurrentPlan(), before);  // the same object, made again
+  ASSERT_EQ(choices.TargetsOf(1).size(), 1u);
+  EXPECT_TRUE(choices.TargetsOf(1)[0]->newSatellite);
+  choices.SetToleranceKHz(kMaxToleranceKHz + 5);
+  EXPECT_EQ(choices.ToleranceKHz(), kMaxToleranceKHz);
+
+  // Nothing chosen: nothing to apply.
+  for (size_t i = 0; i < rows.size(); ++i) choices.Choose(i, false);
+  EXPECT_TRUE(choices.CurrentPlan().ok);
+  EXPECT_FALSE(choices.CanApply());
+
+  // Regions: one at a time, by its place, so that two of one name stay apart.
+  Source ter = Read("terrestrial-small.xml");
+  ter.regions[1].name = ter.regions[0].name;
+  UpdateChoices regions(*doc.db, ter);
+  EXPECT_FALSE(regions.CurrentPlan().ok);  // none chosen yet
+  EXPECT_FALSE(regions.CanApply());
+  regions.Choose(0, true);
+  regions.Choose(1, true);
+  EXPECT_FALSE(regions.Rows()[0].chosen);
+  regions.SetIncludeT2(true);
+  ASSERT_TRUE(regions.CurrentPlan().ok) << regions.CurrentPlan().error;
+  EXPECT_EQ(regions.CurrentPlan().targets.at(0).sourceLine, 15);
+  EXPECT_TRUE(regions.CurrentPlan().includeT2);
+  EXPECT_EQ(regions.TargetsOf(1).size(), 1u);
 }
