@@ -262,14 +262,13 @@ void UpdateTransponderDialog::Refresh() {
     item->setToolTip(changes, text);
   }
   m_filling = false;
-  QString totals;
-  if (plan.ok)
-    totals = Q(tpupdate::RenderTotalsText(plan)).trimmed();
-  else if (m_terrestrial && plan.targets.empty() && plan.error.rfind("Choose a region", 0) == 0)
-    totals = "Check the region to take.";
+  const std::vector<tpupdate::ChoiceRow>& rows = m_choices.Rows();
+  const bool regionChosen =
+      std::any_of(rows.begin(), rows.end(), [](const tpupdate::ChoiceRow& r) { return r.chosen; });
+  if (m_terrestrial && !regionChosen)
+    m_totals->setText("Check the region to take.");
   else
-    totals = Q(plan.error).trimmed();
-  m_totals->setText(totals);
+    m_totals->setText(Q(plan.ok ? tpupdate::RenderTotalsText(plan) : plan.error).trimmed());
   m_apply->setEnabled(m_choices.CanApply());
   ShowPreview();
 }
