@@ -566,6 +566,8 @@ class TestListTools : public QObject {
         RunCli(QStringList{"update-transponders", QString::fromStdString(f.demo), source, out} + args);
     QCOMPARE(cli.exitCode, 0);
     QCOMPARE(QString::fromStdString(update->report) + "Saved " + out + ".\n", cli.out);
+    // Each source has a skipped transponder that keeps one of ours as it is, in both.
+    QVERIFY(cli.out.contains(" kept (source skipped), "));
     auto written = Load(out.toStdString());
     QVERIFY(written);
     QVERIFY(AllBytes(db) == AllBytes(*written));
