@@ -521,6 +521,19 @@ class TestListTools : public QObject {
         "</terrestrial>\n<terrestrial name=\"Germany: Hamburg\">\n"
         "<transponder centre_frequency=\"482000000\" bandwidth=\"0\"/>\n</terrestrial>\n</locations>\n";
     QVERIFY(WriteText(source, choice == 2 ? terrestrial : DailySatellitesXml(db)));
+    QString input = QString::fromStdString(f.demo);
+    if (choice == 2) {
+      // A settings entry refers to a service on a transponder the region no longer lists.
+      int linked = -1;
+      for (int s : ServiceOrder(db))
+        if (linked < 0 && db.GetServiceDelivery(s) == DELIVERY_TERRESTRIAL &&
+            db.GetTerTransponderFrequency(db.GetServiceTransponder(s)) == 642000)
+          linked = s;
+      QVERIFY(linked >= 0 && db.SetServiceLinkedService(0, linked));
+      input = Path("linked.dld");
+      QVERIFY(SaveDldFile(db, input.toStdString(), "", true).ok);
+      OpenInWindow(input.toStdString());
+    }
     QStringList args;
     update->answer = [&](tpupdate::UpdateChoices& c) {
       const std::vector<tpupdate::ChoiceRow>& rows = c.Rows();
@@ -562,8 +575,7 @@ class TestListTools : public QObject {
     QVERIFY(f.dialogs->MessageTexts().empty());
 
     const QString out = Path("updated.dld");
-    const CliRun cli =
-        RunCli(QStringList{"update-transponders", QString::fromStdString(f.demo), source, out} + args);
+    const CliRun cli = RunCli(QStringList{"update-transponders", input, source, out} + args);
     QCOMPARE(cli.exitCode, 0);
     QCOMPARE(QString::fromStdString(update->report) + "Saved " + out + ".\n", cli.out);
     // Each source has a skipped transponder that keeps one of ours as it is, in both.
@@ -572,6 +584,10 @@ class TestListTools : public QObject {
     QVERIFY(written);
     QVERIFY(AllBytes(db) == AllBytes(*written));
     QVERIFY(Consistent(db));
+    const std::vector<uint8_t> after = AllBytes(db);
+    const bool settingsChanged = !std::equal(before.end() - dblayout::kSystemRecordSize, before.end(),
+                                             after.end() - dblayout::kSystemRecordSize);
+    QCOMPARE(settingsChanged, choice == 2);
 
     // One step, named for the command; undo brings back every byte, redo the update.
     QCOMPARE(Doc().History().undoCount, steps + 1);
