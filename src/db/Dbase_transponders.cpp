@@ -91,6 +91,8 @@ int m_DataBase::AddTransponder(int row) {
     SetCountUpdateMode(COUNT_NO_CHANGE);
     number = MakeRoomForTransponder(sat, k);
     MarkTransponderUsed(slot);
+    // A freed slot keeps the modulation bit of the transponder deleted from it.
+    SetTransponderModulation(slot, 0);
     SetTransponderSatellite(slot, sat);
     SetTransponderNumber(slot, number);
     SetTransponderFrequency(slot, "4000");

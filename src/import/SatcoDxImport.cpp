@@ -225,6 +225,9 @@ bool Importer::AddSatcodxTransponder(const Candidate& c) {
   m_db.UpdateTransponderCount();
   m_db.UpdateSatelliteTransponderCount(c.satellite);
   m_db.MarkTransponderUsed(slot);
+  // The records say nothing of DVB-S2; a freed slot keeps the modulation bit of the transponder
+  // deleted from it.
+  m_db.SetTransponderModulation(slot, 0);
   m_db.SetTransponderFrequency(slot, std::to_string(c.frequencyMHz));
   m_db.SetTransponderSymbolRate(slot, std::to_string(c.symbolRate));
   m_db.SetTransponderNumber(slot, c.number);

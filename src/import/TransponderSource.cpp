@@ -146,9 +146,11 @@ class Reader {
     const QXmlStreamAttributes a = m_xml.attributes();
     std::string& p = tp.problem;
     int64_t v = 0;
-    Required(a, "frequency", tp.frequency, p);
+    const bool hasFrequency = Required(a, "frequency", tp.frequency, p);
     Required(a, "symbol_rate", tp.symbolRate, p);
-    if (Required(a, "polarization", v, p)) tp.polarization = Code(v);
+    const bool hasPolarization = Required(a, "polarization", v, p);
+    if (hasPolarization) tp.polarization = Code(v);
+    tp.placed = hasFrequency && hasPolarization;
     if (Number(a, "fec_inner", v, p)) tp.fec = Code(v);
     if (Number(a, "system", v, p)) tp.system = Code(v);
     if (Number(a, "modulation", v, p)) tp.modulation = Code(v);
@@ -175,7 +177,7 @@ class Reader {
     tp.line = Line();
     const QXmlStreamAttributes a = m_xml.attributes();
     int64_t v = 0;
-    Required(a, "centre_frequency", tp.frequency, tp.problem);
+    tp.placed = Required(a, "centre_frequency", tp.frequency, tp.problem);
     if (Number(a, "bandwidth", v, tp.problem)) tp.bandwidth = Code(v);
     if (Number(a, "system", v, tp.problem)) tp.system = Code(v);
     return tp;

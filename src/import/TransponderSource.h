@@ -29,6 +29,7 @@ struct SatSourceTransponder {
   int64_t isId = -1;       // multistream input stream, -1 none
   bool t2mi = false;       // t2mi_plp_id or t2mi_pid given
   std::string problem;
+  bool placed = false;  // frequency and polarization were read, even when something else was not
 };
 
 struct SourceSatellite {
@@ -46,6 +47,7 @@ struct TerSourceTransponder {
   int bandwidth = -1;     // the file's code (0 8 MHz, 1 7 MHz, 2 6 MHz, ...); -1 when absent
   int system = 0;         // 0 DVB-T (absent), 1 DVB-T2
   std::string problem;
+  bool placed = false;  // centre_frequency was read, even when something else was not
 };
 
 struct SourceRegion {

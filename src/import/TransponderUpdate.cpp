@@ -116,11 +116,13 @@ const char* ModulationName(int code) {
   }
 }
 
-// A source transponder this receiver can take, in the record's units.
+// A source transponder in the pairing, in the record's units. One this receiver cannot take has
+// only its place (line, distance base, polarity) and why it is skipped.
 struct Candidate {
   int line = 0;
   int64_t distanceBase = 0;  // kHz (satellite) or Hz (terrestrial), to measure the distance to ours
   TpValues values;
+  std::string skip;  // why it is skipped; empty when it can be taken
 };
 
 // Why a satellite source transponder cannot be used; empty when it can, with `c` filled.
@@ -150,6 +152,25 @@ std::string Check(const SatSourceTransponder& t, Candidate& c) {
   c.values.fec = RecordFec(t.fec);
   c.values.modulation = t.system == 0 ? 0 : 1;
   return std::string();
+}
+
+// A skipped source transponder still pairs with ours when its place is known: the source lists it,
+// so ours is not gone. False when its frequency or polarisation is not known.
+bool Place(const SatSourceTransponder& t, const std::string& why, Candidate& c) {
+  if (!t.placed || t.polarization < 0 || t.polarization > 3) return false;
+  c.line = t.line;
+  c.distanceBase = t.frequency;
+  c.values.polarity = t.polarization == 0 || t.polarization == 2 ? 0 : 1;
+  c.skip = why;
+  return true;
+}
+
+bool Place(const TerSourceTransponder& t, const std::string& why, Candidate& c) {
+  if (!t.placed) return false;
+  c.line = t.line;
+  c.distanceBase = t.frequency;
+  c.skip = why;
+  return true;
 }
 
 std::string Check(const TerSourceTransponder& t, bool includeT2, Candidate& c) {
@@ -392,18 +413,27 @@ class Planner {
     return true;
   }
 
-  // The usable transponders of a source satellite; the others go to `target.skipped`.
+  // The transponders of a source satellite in source order: the usable ones, and the skipped ones
+  // whose place is known (they pair, but are never added). Every skipped one goes to
+  // `target.skipped`.
   std::vector<Candidate> SatCandidates(const SourceSatellite& sat, TargetPlan& target) {
     std::vector<Candidate> cands;
     for (const SatSourceTransponder& t : sat.transponders) {
       Candidate c;
       const std::string why = Check(t, c);
-      if (why.empty())
+      if (why.empty()) {
         cands.push_back(c);
-      else
-        target.skipped.push_back({t.line, Describe(t), why});
+        continue;
+      }
+      target.skipped.push_back({t.line, Describe(t), why});
+      if (Place(t, why, c)) cands.push_back(c);
     }
     return cands;
+  }
+
+  // Ours paired with a skipped source transponder stays as it is.
+  void Keep(TargetPlan& target, int slot, int number, const TpValues& values, const Candidate& c) {
+    target.kept.push_back({slot, number, values, c.line, c.skip});
   }
 
   void PlanSatellite(int slot, const SourceSatellite& sat) {
@@ -427,11 +457,15 @@ class Planner {
     std::vector<const Candidate*> unpaired;
     for (size_t i = 0; i < cands.size(); ++i) {
       if (partner[i] < 0) {
-        unpaired.push_back(&cands[i]);
+        if (cands[i].skip.empty()) unpaired.push_back(&cands[i]);
         continue;
       }
       const int t = ours[static_cast<size_t>(partner[i])].slot;
       paired[static_cast<size_t>(partner[i])] = true;
+      if (!cands[i].skip.empty()) {
+        Keep(target, t, m_db.GetTransponderNumber(t), SatValuesOf(m_db, t), cands[i]);
+        continue;
+      }
       Change change;
       change.slot = t;
       change.number = m_db.GetTransponderNumber(t);
@@ -509,7 +543,8 @@ class Planner {
     m_free[static_cast<size_t>(target.slot)] = false;
     const std::vector<Candidate> cands = SatCandidates(sat, target);
     std::vector<const Candidate*> all;
-    for (const Candidate& c : cands) all.push_back(&c);
+    for (const Candidate& c : cands)
+      if (c.skip.empty()) all.push_back(&c);
     AddSatTransponders(all, m_satCount[static_cast<size_t>(target.slot)], target);
     Finish(target);
   }
@@ -518,6 +553,7 @@ class Planner {
     auto byNumber = [](const auto& a, const auto& b) { return a.number < b.number; };
     std::stable_sort(target.changed.begin(), target.changed.end(), byNumber);
     std::stable_sort(target.gone.begin(), target.gone.end(), byNumber);
+    std::stable_sort(target.kept.begin(), target.kept.end(), byNumber);
     std::stable_sort(target.skipped.begin(), target.skipped.end(),
                      [](const Skip& a, const Skip& b) { return a.line < b.line; });
     m_plan.targets.push_back(std::move(target));
@@ -531,7 +567,9 @@ class Planner {
       m_plan.sourceTransponders += static_cast<int>(r.transponders.size());
     if (m_source.regions.empty()) return Error(SourceLabel() + " lists no region.");
     std::string error;
-    const int index = FindRegion(m_source, m_options.region, error);
+    const bool byIndex =
+        m_options.regionIndex >= 0 && m_options.regionIndex < static_cast<int>(m_source.regions.size());
+    const int index = byIndex ? m_options.regionIndex : FindRegion(m_source, m_options.region, error);
     if (index < 0) return Error(error);
     const SourceRegion& region = m_source.regions[static_cast<size_t>(index)];
 
@@ -545,10 +583,12 @@ class Planner {
     for (const TerSourceTransponder& t : region.transponders) {
       Candidate c;
       const std::string why = Check(t, m_options.includeT2, c);
-      if (why.empty())
+      if (why.empty()) {
         cands.push_back(c);
-      else
-        target.skipped.push_back({t.line, Describe(t), why});
+        continue;
+      }
+      target.skipped.push_back({t.line, Describe(t), why});
+      if (Place(t, why, c)) cands.push_back(c);
     }
     std::vector<Ours> ours;
     std::vector<bool> numberUsed(256, false);
@@ -564,11 +604,15 @@ class Planner {
     std::vector<const Candidate*> unpaired;
     for (size_t i = 0; i < cands.size(); ++i) {
       if (partner[i] < 0) {
-        unpaired.push_back(&cands[i]);
+        if (cands[i].skip.empty()) unpaired.push_back(&cands[i]);
         continue;
       }
       const int t = ours[static_cast<size_t>(partner[i])].slot;
       paired[static_cast<size_t>(partner[i])] = true;
+      if (!cands[i].skip.empty()) {
+        Keep(target, t, m_db.GetTerTransponderNumber(t), TerValuesOf(m_db, t), cands[i]);
+        continue;
+      }
       Change change;
       change.slot = t;
       change.number = m_db.GetTerTransponderNumber(t);
@@ -760,6 +804,7 @@ PlanTotals Plan::Totals() const {
     t.added += static_cast<int>(p.added.size());
     t.gone += static_cast<int>(p.gone.size());
     t.skipped += static_cast<int>(p.skipped.size());
+    t.kept += static_cast<int>(p.kept.size());
     for (const Gone& g : p.gone) t.goneServices += static_cast<int>(g.services.size());
   }
   return t;

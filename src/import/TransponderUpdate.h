@@ -13,8 +13,10 @@
 // within the tolerance, closest pairs first; a paired transponder keeps its slot and number,
 // so its services stay on it, and takes the source's frequency, symbol rate, FEC and S1/S2. The
 // source's unpaired transponders are appended; ours without a partner are "gone" and stay unless
-// the options remove them (with their services, as the transponder deletion does). Terrestrial:
-// the same against one region of a terrestrial.xml, pairing within 1 MHz.
+// the options remove them (with their services, as the transponder deletion does). A source
+// transponder this receiver cannot take (multistream, T2-MI, APSK, out of range, ...) is never
+// added, but it pairs all the same: the source still lists it, so ours stays as it is rather than
+// going. Terrestrial: the same against one region of a terrestrial.xml, pairing within 1 MHz.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -42,6 +44,7 @@ struct Options {
   // Terrestrial: the region, by its exact name or a part of it that only one name holds (any
   // case); DVB-T2 transponders are left out unless asked for.
   std::string region;
+  int regionIndex = -1;  // the region by its place in the source, when not -1 (before `region`)
   bool includeT2 = false;
 };
 
@@ -86,6 +89,15 @@ struct Gone {
   std::vector<std::string> services;  // names of the services on it (UTF-8), in service order
 };
 
+// One of ours paired with a source transponder that is skipped: left as it is.
+struct Kept {
+  int slot = -1;
+  int number = 0;
+  TpValues values;
+  int line = 0;        // of the source transponder
+  std::string reason;  // why the source transponder is skipped
+};
+
 // A source transponder left out.
 struct Skip {
   int line = 0;
@@ -108,6 +120,7 @@ struct TargetPlan {
   int unchanged = 0;  // paired and equal
   std::vector<Addition> added;
   std::vector<Gone> gone;
+  std::vector<Kept> kept;
   std::vector<Skip> skipped;
 };
 
@@ -120,6 +133,7 @@ struct SatelliteRef {
 
 struct PlanTotals {
   int targets = 0, changed = 0, unchanged = 0, added = 0, gone = 0, skipped = 0;
+  int kept = 0;                // of ours, paired with skipped source transponders
   int newSatellites = 0;       // made from the source
   int satellitesNotAdded = 0;  // asked for, but no satellite slot was free
   int goneServices = 0;        // services on gone transponders

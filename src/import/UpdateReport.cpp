@@ -102,6 +102,14 @@ std::string RenderTargetText(const Plan& plan, const TargetPlan& t) {
              LineNote(c.line) + "\n";
   }
   if (t.unchanged > 0) out += "  unchanged " + std::to_string(t.unchanged) + "\n";
+  if (!t.kept.empty()) {
+    out += "  kept " + std::to_string(t.kept.size()) +
+           (t.kept.size() == 1 ? ", its source transponder skipped:\n"
+                               : ", their source transponders skipped:\n");
+    for (const Kept& k : t.kept)
+      out += "    #" + std::to_string(k.number) + " " + ValuesText(k.values, t.terrestrial) + ": " +
+             k.reason + LineNote(k.line) + "\n";
+  }
   if (!t.added.empty()) {
     out += "  added " + std::to_string(t.added.size()) + ":\n";
     for (const Addition& a : t.added)
@@ -126,7 +134,8 @@ std::string RenderTargetText(const Plan& plan, const TargetPlan& t) {
       out += "    line " + std::to_string(s.line) + ": " +
              (s.transponder.empty() ? "" : s.transponder + ": ") + s.reason + "\n";
   }
-  if (t.changed.empty() && t.unchanged == 0 && t.added.empty() && t.gone.empty() && t.skipped.empty())
+  if (t.changed.empty() && t.unchanged == 0 && t.kept.empty() && t.added.empty() && t.gone.empty() &&
+      t.skipped.empty())
     out += "  no transponders\n";
   return out;
 }
@@ -155,15 +164,23 @@ std::string RenderPlanText(const Plan& plan) {
     for (const SourceNote& n : plan.notes)
       out += "  line " + std::to_string(n.line) + ": " + OneLine(n.text) + "\n";
   }
+  return out + RenderTotalsText(plan);
+}
+
+std::string RenderTotalsText(const Plan& plan) {
+  if (!plan.ok) return plan.error + "\n";
+  const bool ter = plan.kind == SourceKind::Terrestrial;
   const PlanTotals t = plan.Totals();
-  out += "Total: " + Count(t.targets, ter ? "list" : "satellite", ter ? "lists" : "satellites");
+  std::string out = "Total: " + Count(t.targets, ter ? "list" : "satellite", ter ? "lists" : "satellites");
   if (t.newSatellites > 0) out += " (" + std::to_string(t.newSatellites) + " new)";
   if (t.satellitesNotAdded > 0) out += " (" + std::to_string(t.satellitesNotAdded) + " not added)";
   out += ", " + std::to_string(t.changed) + " changed, " + std::to_string(t.unchanged) + " unchanged, " +
          std::to_string(t.added) + " added, " + std::to_string(t.gone) + " gone (" +
          (plan.removeGone ? "removed" : "kept");
   if (t.goneServices > 0) out += ", " + Count(t.goneServices, "service", "services") + " on them";
-  out += "), " + std::to_string(t.skipped) + " skipped\n";
+  out += "), ";
+  if (t.kept > 0) out += std::to_string(t.kept) + " kept (source skipped), ";
+  out += std::to_string(t.skipped) + " skipped\n";
   if (plan.NothingToDo()) out += "Nothing to do: the channel list already matches the source.\n";
   return out;
 }
@@ -203,7 +220,7 @@ std::string RenderPlanJson(const Plan& plan) {
     o["sourceLine"] = t.sourceLine;
     o["sourceTransponders"] = t.sourceTransponders;
     if (!t.satelliteSkipped.empty()) o["notAdded"] = Q(t.satelliteSkipped);
-    QJsonArray changed, added, gone, skipped;
+    QJsonArray changed, added, gone, kept, skipped;
     for (const Change& c : t.changed) {
       QJsonObject e;
       e["slot"] = c.slot;
@@ -230,6 +247,15 @@ std::string RenderPlanJson(const Plan& plan) {
       e["services"] = Strings(g.services);
       gone.append(e);
     }
+    for (const Kept& k : t.kept) {
+      QJsonObject e;
+      e["slot"] = k.slot;
+      e["number"] = k.number;
+      e["line"] = k.line;
+      e["values"] = ValuesJson(k.values, t.terrestrial);
+      e["reason"] = Q(k.reason);
+      kept.append(e);
+    }
     for (const Skip& s : t.skipped) {
       QJsonObject e;
       e["line"] = s.line;
@@ -241,6 +267,7 @@ std::string RenderPlanJson(const Plan& plan) {
     o["unchanged"] = t.unchanged;
     o["added"] = added;
     o["gone"] = gone;
+    o["kept"] = kept;
     o["skipped"] = skipped;
     targets.append(o);
   }
@@ -274,6 +301,7 @@ std::string RenderPlanJson(const Plan& plan) {
   totals["added"] = t.added;
   totals["gone"] = t.gone;
   totals["goneServices"] = t.goneServices;
+  totals["kept"] = t.kept;
   totals["skipped"] = t.skipped;
   root["totals"] = totals;
   root["nothingToDo"] = plan.NothingToDo();

@@ -15,6 +15,8 @@ std::string ValuesText(const TpValues& values, bool terrestrial);
 std::string TargetHeading(const TargetPlan& target);
 // One target: its heading, then what is changed, added, gone and skipped.
 std::string RenderTargetText(const Plan& plan, const TargetPlan& target);
+// The totals line, and the line that says when there is nothing to do.
+std::string RenderTotalsText(const Plan& plan);
 // The whole plan: the source, every target, what the source lacks or left out, and the totals.
 std::string RenderPlanText(const Plan& plan);
 // The same as a JSON document.

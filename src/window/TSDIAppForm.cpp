@@ -30,6 +30,7 @@
 #include "window/TFormSelectSat.h"
 #include "window/TtUsesForm.h"
 #include "window/UndoActions.h"
+#include "window/UpdateTransponderCommand.h"
 
 namespace {
 // Reopen items and drop-down captions show the path itself, not a keyboard mnemonic.
@@ -148,8 +149,8 @@ void TSDIAppForm::ListSwitchedControls() {
   m_SwitchedControls.assign(std::begin(actions), std::end(actions));
   for (QAction* item : m_PageItems) m_SwitchedControls.push_back({item, nullptr, true, true});
   const ListToolCommands::Actions& tools = m_ListTools->GetActions();
-  for (QAction* item :
-       {tools.applyOrder, tools.findDuplicates, tools.exportList, tools.printList, tools.compare})
+  for (QAction* item : {tools.applyOrder, tools.findDuplicates, tools.exportList, tools.printList,
+                        tools.compare, m_TransponderUpdate->Action()})
     m_SwitchedControls.push_back({item, nullptr, true, true});
 }
 

@@ -33,6 +33,7 @@ class TFormOptions;
 class TFormSelectSat;
 class TtUsesForm;
 class UndoActions;
+class UpdateTransponderCommand;
 struct DocumentChange;
 
 class TSDIAppForm : public QMainWindow, public DocumentHost, public PageHost {
@@ -85,6 +86,8 @@ class TSDIAppForm : public QMainWindow, public DocumentHost, public PageHost {
   TtUsesForm* BusyForm() const { return m_tUsesForm; }
   // The list tools of the Edit menu.
   ListToolCommands& ListTools() const { return *m_ListTools; }
+  // Edit > "Update Transponders...".
+  UpdateTransponderCommand& TransponderUpdate() const { return *m_TransponderUpdate; }
 
   // Shows or hides the tool-bar panels P_SatCoDX and P_Optimize (hidden unless the build switches
   // them on, see BuildSwitches.h).
@@ -199,6 +202,7 @@ class TSDIAppForm : public QMainWindow, public DocumentHost, public PageHost {
   TFormSelectSat* m_FormSelectSat = nullptr;
   TtUsesForm* m_tUsesForm = nullptr;
   ListToolCommands* m_ListTools = nullptr;
+  UpdateTransponderCommand* m_TransponderUpdate = nullptr;
 };
 
 // Sets the application title; call once after creating the QApplication.

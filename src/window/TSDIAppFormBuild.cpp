@@ -14,6 +14,7 @@
 #include "ui/IconSet.h"
 #include "window/ListToolCommands.h"
 #include "window/TSDIAppForm.h"
+#include "window/UpdateTransponderCommand.h"
 
 QString ShortHint(const QString& hint) { return hint.section('|', 0, 0); }
 
@@ -95,6 +96,8 @@ void TSDIAppForm::BuildMenus() {
   edit->addSeparator();
   m_ListTools = new ListToolCommands(*this, this);
   m_ListTools->AddToMenu(edit);
+  m_TransponderUpdate = new UpdateTransponderCommand(static_cast<DocumentHost&>(*this), this);
+  m_TransponderUpdate->AddToMenu(edit);
   edit->addSeparator();
   connect(AddAction(edit, "Menu_Options", "Options"), &QAction::triggered, this,
           &TSDIAppForm::TB_OptionsClick);

@@ -1,20 +1,25 @@
 // The Service page on a full file (6000 services): opening to a filled grid, a sort by each
-// column head, and the full refresh after a page change, each with the grid painted.
+// column head, and the full refresh after a page change, each with the grid painted; and the
+// transponder update's dialog on the daily file's size against the full file.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <memory>
 
+#include "SatellitesXml.h"
 #include "ScriptedDialogs.h"
 #include "WiredWindow.h"
 #include "db/M_database.h"
 #include "doc/SampleFile.h"
+#include "import/UpdateChoices.h"
 #include "ui/PageFrame.h"
 #include "ui/ServiceGridModel.h"
 #include "ui/ServicePage.h"
+#include "window/UpdateTransponderDialog.h"
 
 namespace {
 
@@ -103,5 +108,44 @@ void BM_RowRefreshAfterEdit(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RowRefreshAfterEdit)->Unit(benchmark::kMicrosecond);
+
+// A satellites.xml of 200 satellites (3,400 transponders, 420 KB) with the full file's first.
+const tpupdate::Source& DailySource() {
+  static const tpupdate::Source source = [] {
+    const m_DataBase& db = World().form->Doc().Database();
+    std::vector<int> positions;
+    for (int s = 0; s < dblayout::kSatelliteCount; ++s) positions.push_back(db.GetAntennaLongitude(s));
+    return tpupdate::ParseSource(testsupport::GenerateSatellitesXml(positions), "satellites.xml").source;
+  }();
+  return source;
+}
+
+// Opening the update dialog: the 200 rows, the plan of the 64 satellites, the preview, painted.
+void BM_UpdateDialogOpen(benchmark::State& state) {
+  PageBenchWorld& w = World();
+  const tpupdate::Source& source = DailySource();
+  for (auto _ : state) {
+    tpupdate::UpdateChoices choices(w.form->Doc().Database(), source);
+    UpdateTransponderDialog dialog("satellites.xml", choices, w.form.get());
+    dialog.show();
+    dialog.repaint();
+  }
+}
+BENCHMARK(BM_UpdateDialogOpen)->Unit(benchmark::kMillisecond);
+
+// Checking or leaving a satellite: the plan made again, the rows' changes and the preview shown.
+void BM_UpdateDialogCheck(benchmark::State& state) {
+  PageBenchWorld& w = World();
+  tpupdate::UpdateChoices choices(w.form->Doc().Database(), DailySource());
+  UpdateTransponderDialog dialog("satellites.xml", choices, w.form.get());
+  dialog.show();
+  QTreeWidgetItem* row = dialog.List()->topLevelItem(0);
+  for (auto _ : state) {
+    row->setCheckState(0, row->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    dialog.Refresh();
+    dialog.repaint();
+  }
+}
+BENCHMARK(BM_UpdateDialogCheck)->Unit(benchmark::kMillisecond);
 
 }  // namespace

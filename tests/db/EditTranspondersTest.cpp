@@ -39,6 +39,32 @@ TEST(EditTransponder, AddTakesTheRowNumberAndRenumbers) {
   EXPECT_EQ(Errors(*db), std::vector<std::string>());
 }
 
+// A freed slot keeps bits 0-1 of the word at 12 (the modulation among them) and the word at 8; a
+// transponder added in it starts as S1 and takes every other byte as the add always did.
+TEST(EditTransponder, AddInAFreedSlotStartsAsS1) {
+  std::vector<int> t;
+  auto db = SatDb(&t);
+  db->SetTransponderModulation(t[1], 1);
+  std::vector<uint8_t> block = db->EncodeDatabase();
+  uint8_t* rec = &block[dblayout::kTransponderOffset + t[1] * dblayout::kTransponderRecordSize];
+  rec[12] |= 0x02;  // not interpreted: stays
+  rec[8] = 0x5A;
+  db->DecodeDatabase(block.data());
+  db->DeleteTransponder(t[1], true);
+  const std::vector<uint8_t> freed = db->EncodeDatabase();
+  ASSERT_EQ(db->FindFreeTransponderSlot(DELIVERY_SATELLITE), t[1]);
+
+  const int added = db->AddTransponder(2);
+  ASSERT_EQ(added, t[1]);
+  EXPECT_EQ(db->GetTransponderModulation(added), 0);
+  EXPECT_EQ(db->GetTransponderModulationText(added), "S1");
+  const std::vector<uint8_t> after = db->EncodeDatabase();
+  const size_t at = dblayout::kTransponderOffset + added * dblayout::kTransponderRecordSize;
+  EXPECT_EQ(after[at + 12], freed[at + 12] & 0xFE);
+  for (size_t i : {3u, 8u, 9u, 10u, 11u, 13u, 14u, 15u}) EXPECT_EQ(after[at + i], freed[at + i]) << i;
+  EXPECT_EQ(Errors(*db), std::vector<std::string>());
+}
+
 TEST(EditTransponder, DeleteRenumbersWithoutGapAndDropsItsServices) {
   std::vector<int> t;
   auto db = SatDb(&t);

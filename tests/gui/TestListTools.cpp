@@ -1,24 +1,76 @@
 // The list tools of the Edit menu on generated files, each checked against the command line's
-// result on the same input: reference order, duplicates, export, print and compare.
+// result on the same input: reference order, duplicates, export, print and compare; and the
+// transponder update with its dialog.
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPaintEngine>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTreeWidget>
 #include <algorithm>
+#include <functional>
 
 #include "PageFixture.h"
+#include "SatellitesXml.h"
 #include "ScriptedListToolDialogs.h"
 #include "db/ConsistencyCheck.h"
 #include "db/RecordLatin1.h"
 #include "doc/DocumentIO.h"
+#include "import/TransponderSource.h"
+#include "import/UpdateChoices.h"
+#include "import/UpdateReport.h"
 #include "lists/DatabaseDiff.h"
 #include "lists/Duplicates.h"
 #include "window/ListPrintout.h"
 #include "window/ListToolCommands.h"
+#include "window/UpdateTransponderCommand.h"
+#include "window/UpdateTransponderDialog.h"
 
 namespace {
+
+// The update dialog answered by a function of the choices; keeps the report of what it answered.
+class ScriptedUpdateDialogs : public UpdateTransponderDialogs {
+ public:
+  std::function<bool(tpupdate::UpdateChoices&)> answer = [](tpupdate::UpdateChoices&) { return true; };
+  int shown = 0;
+  std::string report;
+
+  bool ChooseUpdate(const std::string&, tpupdate::UpdateChoices& choices) override {
+    ++shown;
+    choices.CurrentPlan();  // the preview the dialog opens with
+    const bool apply = answer(choices);
+    report = tpupdate::RenderPlanText(choices.CurrentPlan());
+    return apply;
+  }
+};
+
+// The block and the system settings record.
+std::vector<uint8_t> AllBytes(const m_DataBase& db) {
+  std::vector<uint8_t> b = db.EncodeDatabase();
+  const size_t block = b.size();
+  b.resize(block + dblayout::kSystemRecordSize);
+  db.EncodeSystemRecord(b.data() + block);
+  return b;
+}
+
+bool WriteText(const QString& path, const std::string& text) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) &&
+         file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+}
+
+// A satellites.xml of the daily file's size, the satellites of `db` first.
+std::string DailySatellitesXml(const m_DataBase& db) {
+  std::vector<int> positions;
+  for (int s = 0; s < dblayout::kSatelliteCount; ++s) positions.push_back(db.GetAntennaLongitude(s));
+  return testsupport::GenerateSatellitesXml(positions);
+}
 
 struct CliRun {
   int exitCode = -1;
@@ -130,6 +182,7 @@ class TestListTools : public QObject {
   Q_OBJECT
   PageFixture f;
   ScriptedListToolDialogs* tools = nullptr;
+  ScriptedUpdateDialogs* update = nullptr;
 
   QString Path(const char* name) const { return f.dir.filePath(name); }
   Document& Doc() { return f.form->Doc(); }
@@ -154,18 +207,22 @@ class TestListTools : public QObject {
     auto scripted = std::make_unique<ScriptedListToolDialogs>();
     tools = scripted.get();
     Tools().SetDialogs(std::move(scripted));
+    auto updateDialogs = std::make_unique<ScriptedUpdateDialogs>();
+    update = updateDialogs.get();
+    f.form->TransponderUpdate().SetDialogs(std::move(updateDialogs));
   }
   void cleanup() { f.CloseWindow(); }
 
   void itemsNeedADocument() {
     const ListToolCommands::Actions& a = Tools().GetActions();
-    const std::vector<QAction*> items = {a.applyOrder, a.findDuplicates, a.exportList, a.printList,
-                                         a.compare};
+    const std::vector<QAction*> items = {a.applyOrder, a.findDuplicates,
+                                         a.exportList, a.printList,
+                                         a.compare,    f.form->TransponderUpdate().Action()};
     for (QAction* item : items) QVERIFY(item->isEnabled());
     TSDIAppForm empty(f.dir.path().toStdString());
     const ListToolCommands::Actions& none = empty.ListTools().GetActions();
-    for (QAction* item :
-         {none.applyOrder, none.findDuplicates, none.exportList, none.printList, none.compare}) {
+    for (QAction* item : {none.applyOrder, none.findDuplicates, none.exportList, none.printList, none.compare,
+                          empty.TransponderUpdate().Action()}) {
       QVERIFY(!item->isEnabled());
       QVERIFY(empty.findChild<QMenu*>("Menu_Edit")->actions().contains(item));
     }
@@ -440,6 +497,224 @@ class TestListTools : public QObject {
     QVERIFY(a.startsWith("%PDF") && b.startsWith("%PDF"));
     QVERIFY(a.count("/Type /Page\n") > 1);
     QCOMPARE(a.count("/Type /Page\n"), b.count("/Type /Page\n"));
+  }
+
+  // Edit > "Update Transponders...": the report of the choices is the command line's report for
+  // the same options, the result is the command line's file, and it is one undo step.
+  void updateMatchesTheCommandLine_data() {
+    QTest::addColumn<int>("choice");  // 0 as opened, 1 other satellites and options, 2 a region
+    QTest::newRow("satellites as the dialog opens") << 0;
+    QTest::newRow("one satellite less, one new, 1.5 MHz, remove gone") << 1;
+    QTest::newRow("terrestrial region, DVB-T2, remove gone") << 2;
+  }
+  void updateMatchesTheCommandLine() {
+    QFETCH(int, choice);
+    m_DataBase& db = f.Db();
+    const QString source = Path(choice == 2 ? "terrestrial.xml" : "satellites.xml");
+    const std::string terrestrial =
+        "<locations>\n<terrestrial name=\"Germany: Berlin\" countrycode=\"DEU\">\n"
+        "<transponder centre_frequency=\"474000000\" bandwidth=\"0\"/>\n"
+        "<transponder centre_frequency=\"530500000\" bandwidth=\"0\"/>\n"
+        "<transponder centre_frequency=\"538000000\" bandwidth=\"0\" system=\"1\"/>\n"
+        "<transponder centre_frequency=\"586000000\" bandwidth=\"3\"/>\n"
+        "<transponder centre_frequency=\"177500000\" bandwidth=\"1\"/>\n"
+        "</terrestrial>\n<terrestrial name=\"Germany: Hamburg\">\n"
+        "<transponder centre_frequency=\"482000000\" bandwidth=\"0\"/>\n</terrestrial>\n</locations>\n";
+    QVERIFY(WriteText(source, choice == 2 ? terrestrial : DailySatellitesXml(db)));
+    QString input = QString::fromStdString(f.demo);
+    if (choice == 2) {
+      // A settings entry refers to a service on a transponder the region no longer lists.
+      int linked = -1;
+      for (int s : ServiceOrder(db))
+        if (linked < 0 && db.GetServiceDelivery(s) == DELIVERY_TERRESTRIAL &&
+            db.GetTerTransponderFrequency(db.GetServiceTransponder(s)) == 642000)
+          linked = s;
+      QVERIFY(linked >= 0 && db.SetServiceLinkedService(0, linked));
+      input = Path("linked.dld");
+      QVERIFY(SaveDldFile(db, input.toStdString(), "", true).ok);
+      OpenInWindow(input.toStdString());
+    }
+    QStringList args;
+    update->answer = [&](tpupdate::UpdateChoices& c) {
+      const std::vector<tpupdate::ChoiceRow>& rows = c.Rows();
+      if (choice == 1) {
+        // Leave the second satellite of the list and add the first the list lacks.
+        int listed = 0;
+        bool added = false;
+        for (size_t i = 0; i < rows.size(); ++i) {
+          if (!rows[i].unusable.empty()) continue;
+          if (!rows[i].documentSlots.empty() && rows[i].chosen && ++listed == 2) {
+            c.Choose(i, false);
+          } else if (!rows[i].documentSlots.empty() && rows[i].chosen) {
+            args << "--position" << QString::fromStdString(tpupdate::PositionText(rows[i].position));
+          } else if (rows[i].documentSlots.empty() && !added) {
+            added = c.Choose(i, true);
+            args << "--add-position" << QString::fromStdString(tpupdate::PositionText(rows[i].position));
+          }
+        }
+        c.SetToleranceKHz(1500);
+        c.SetRemoveGone(true);
+        args << "--tolerance"
+             << "1.5"
+             << "--remove-gone";
+      }
+      if (choice == 2) {
+        c.Choose(0, true);
+        c.SetIncludeT2(true);
+        c.SetRemoveGone(true);
+        args << "--region" << QString::fromStdString(rows[0].name) << "--include-t2"
+             << "--remove-gone";
+      }
+      return true;
+    };
+    const int steps = Doc().History().undoCount;
+    const std::vector<uint8_t> before = AllBytes(db);
+    f.dialogs->paths.push_back(source.toStdString());
+    f.form->TransponderUpdate().Action()->trigger();
+    QCOMPARE(update->shown, 1);
+    QVERIFY(f.dialogs->MessageTexts().empty());
+
+    const QString out = Path("updated.dld");
+    const CliRun cli = RunCli(QStringList{"update-transponders", input, source, out} + args);
+    QCOMPARE(cli.exitCode, 0);
+    QCOMPARE(QString::fromStdString(update->report) + "Saved " + out + ".\n", cli.out);
+    // Each source has a skipped transponder that keeps one of ours as it is, in both.
+    QVERIFY(cli.out.contains(" kept (source skipped), "));
+    auto written = Load(out.toStdString());
+    QVERIFY(written);
+    QVERIFY(AllBytes(db) == AllBytes(*written));
+    QVERIFY(Consistent(db));
+    const std::vector<uint8_t> after = AllBytes(db);
+    const bool settingsChanged = !std::equal(before.end() - dblayout::kSystemRecordSize, before.end(),
+                                             after.end() - dblayout::kSystemRecordSize);
+    QCOMPARE(settingsChanged, choice == 2);
+
+    // One step, named for the command; undo brings back every byte, redo the update.
+    QCOMPARE(Doc().History().undoCount, steps + 1);
+    QCOMPARE(Doc().History().undoText, QString("Undo Update Transponders"));
+    QVERIFY(Doc().IsModified());
+    QVERIFY(Doc().Undo());
+    QVERIFY(AllBytes(db) == before);
+    QVERIFY(!Doc().IsModified());
+    QVERIFY(Doc().Redo());
+    QVERIFY(AllBytes(db) == AllBytes(*written));
+  }
+
+  void updateThatFailsOrIsCancelledChangesNothing_data() {
+    QTest::addColumn<QString>("xml");      // the file chosen; empty: the file dialog is cancelled
+    QTest::addColumn<int>("answer");       // 0 cancel, 1 apply, 2 apply after another edit, 3 choose nothing
+    QTest::addColumn<QString>("message");  // what the user is told, if anything
+    const QString good =
+        "<satellites><sat name=\"19.2E\" position=\"192\"><transponder frequency=\"12000000\" "
+        "symbol_rate=\"27500000\" polarization=\"0\"/></sat></satellites>";
+    QTest::newRow("no file chosen") << QString() << 1 << QString();
+    QTest::newRow("malformed XML")
+        << "<satellites>\n<sat name=\"x\" position=\"192\">\n<transponder frequency=\"1\"" << 1
+        << "line 3, column";
+    QTest::newRow("another kind of file") << "<html><body>list</body></html>" << 1 << "not a satellites.xml";
+    QTest::newRow("no satellite in it") << "<satellites></satellites>" << 1 << "lists no satellite";
+    QTest::newRow("dialog cancelled") << good << 0 << QString();
+    QTest::newRow("nothing chosen") << good << 3 << QString();
+    QTest::newRow("list changed after the preview") << good << 2 << "changed after the update was previewed";
+  }
+  void updateThatFailsOrIsCancelledChangesNothing() {
+    QFETCH(QString, xml);
+    QFETCH(int, answer);
+    QFETCH(QString, message);
+    const QString source = Path("source.xml");
+    QVERIFY(WriteText(source, xml.toStdString()));
+    std::vector<uint8_t> expected = AllBytes(f.Db());
+    update->answer = [&](tpupdate::UpdateChoices& c) {
+      if (answer == 2) {  // another edit between the preview and Apply
+        MakeUnsavedChange(Doc());
+        expected = AllBytes(f.Db());
+      }
+      if (answer == 3)
+        for (size_t i = 0; i < c.Rows().size(); ++i) c.Choose(i, false);
+      return answer != 0;
+    };
+    f.dialogs->paths.push_back(xml.isEmpty() ? std::string() : source.toStdString());
+    f.form->TransponderUpdate().Action()->trigger();
+    QCOMPARE(update->shown, xml.isEmpty() || (!message.isEmpty() && answer != 2) ? 0 : 1);
+    QVERIFY(AllBytes(f.Db()) == expected);
+    QCOMPARE(Doc().History().undoCount, answer == 2 ? 1 : 0);
+    QVERIFY(Doc().History().undoText != "Undo Update Transponders");
+    if (message.isEmpty()) {
+      QVERIFY(f.dialogs->MessageTexts().empty());
+    } else {
+      QCOMPARE(f.dialogs->MessageTexts().size(), size_t(1));
+      QVERIFY2(f.LastMessage().contains(message), qPrintable(f.LastMessage()));
+    }
+  }
+
+  // The dialog on the daily file's size against the full list: its rows, the preview of the
+  // current row and the totals as the command line reports them, and the keyboard.
+  void updateDialogOnTheDailySizeFile() {
+    const std::string full = Path("full.dld").toStdString();
+    QVERIFY(WriteSampleFile(full, SampleProfile::Full, 17).ok);
+    OpenInWindow(full);
+    const QString source = Path("daily.xml");
+    QVERIFY(WriteText(source, DailySatellitesXml(f.Db())));
+    const tpupdate::SourceRead read = tpupdate::ReadSource(source.toStdString());
+    QVERIFY(read.ok);
+    tpupdate::UpdateChoices choices(f.Db(), read.source);
+    UpdateTransponderDialog dialog("daily.xml", choices, f.form.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+    QTreeWidget* list = dialog.List();
+    QCOMPARE(list->topLevelItemCount(), 200);
+    int checked = 0;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+      checked += list->topLevelItem(i)->checkState(0) == Qt::Checked;
+    int listed = 0;
+    for (const tpupdate::ChoiceRow& row : choices.Rows()) listed += !row.documentSlots.empty();
+    QCOMPARE(checked, listed);
+    QVERIFY(checked > 0);
+    QCOMPARE(list->currentItem()->checkState(0), Qt::Checked);
+    QVERIFY(dialog.ApplyButton()->isEnabled());
+
+    const CliRun cli = RunCli({"update-transponders", QString::fromStdString(full), source, "--dry-run"});
+    QCOMPARE(cli.exitCode, 0);
+    const QString preview = dialog.Preview()->toPlainText();
+    QVERIFY(preview.startsWith("Satellite "));
+    QVERIFY(cli.out.contains(preview));
+    QVERIFY(cli.out.contains(dialog.Totals()->text()));
+
+    // Space checks the first satellite the list lacks (the full list has no free slot for it);
+    // Alt+M removes gone transponders.
+    QVERIFY(list->hasFocus());
+    int newRow = 0;
+    while (!choices.Rows()[static_cast<size_t>(newRow)].documentSlots.empty()) ++newRow;
+    list->setCurrentItem(list->topLevelItem(newRow));
+    QVERIFY(dialog.Preview()->toPlainText().startsWith("Not in the channel list"));
+    QTest::keyClick(list, Qt::Key_Space);
+    QTRY_VERIFY2(dialog.Totals()->text().contains("(1 not added)"), qPrintable(dialog.Totals()->text()));
+    QVERIFY(choices.Rows()[static_cast<size_t>(newRow)].chosen);
+    QVERIFY(dialog.Preview()->toPlainText().startsWith("New satellite"));
+    QVERIFY(dialog.Preview()->toPlainText().contains("not added: no free satellite slot"));
+    QTest::keyClick(&dialog, Qt::Key_M, Qt::AltModifier);
+    QTRY_VERIFY(dialog.RemoveGone()->isChecked());
+    QTRY_VERIFY(dialog.Totals()->text().contains("gone (removed"));
+    QVERIFY(choices.RemoveGone());
+
+    // Tab reaches every control and comes back to the list.
+    std::vector<QWidget*> reached;
+    list->setFocus();
+    for (int i = 0; i < 12 && (reached.empty() || QApplication::focusWidget() != list); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      reached.push_back(QApplication::focusWidget());
+    }
+    QCOMPARE(reached.back(), static_cast<QWidget*>(list));
+    for (QWidget* control :
+         std::vector<QWidget*>{dialog.Preview(), dialog.Tolerance(), dialog.RemoveGone(),
+                               dialog.ApplyButton(), dialog.findChild<QPushButton*>("PB_UpdateReport")})
+      QVERIFY2(
+          std::find_if(reached.begin(), reached.end(),
+                       [&](QWidget* w) { return w == control || control->isAncestorOf(w); }) != reached.end(),
+          qPrintable(control->objectName()));
+    QTest::keyClick(&dialog, Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
   }
 };
 

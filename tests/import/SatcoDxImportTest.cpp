@@ -181,6 +181,26 @@ TEST(SatcoDxImport, PolarisationDigitsAboveThreeKeepThePreviousOneAcrossImports)
   EXPECT_EQ(Transponders(*db, 3).back(), "11500/22000/1/5");
 }
 
+// SatcoDX records say nothing of DVB-S2: a transponder imported into the slot of a deleted S2
+// one starts as S1; bit 1 of byte 12 stays as the slot holds it.
+TEST(SatcoDxImport, ATransponderInAFreedSlotStartsAsS1) {
+  auto db = WithAstra();
+  const int s2 = AddTp(*db, 0, 12000);
+  db->SetTransponderModulation(s2, 1);
+  std::vector<uint8_t> block = db->EncodeDatabase();
+  block[dblayout::kTransponderOffset + s2 * dblayout::kTransponderRecordSize + 12] |= 0x02;
+  db->DecodeDatabase(block.data());
+  db->DeleteTransponder(s2, true);
+  const ImportResult r = Import(*db, {WriteSdx("f.sdx", {At(11700)})});
+  ASSERT_TRUE(r.dataChanged);
+  const int added = db->FindTransponderByNumber(0, 2);
+  ASSERT_EQ(added, s2);
+  EXPECT_EQ(db->GetTransponderModulation(added), 0);
+  EXPECT_EQ(
+      db->EncodeDatabase()[dblayout::kTransponderOffset + added * dblayout::kTransponderRecordSize + 12],
+      0x02);
+}
+
 TEST(SatcoDxImport, SatelliteWithThreeHundredTranspondersTakesNoMore) {
   auto db = WithAstra();
   for (int n = 1; n < dblayout::kTranspondersPerSatellite; ++n) ASSERT_GE(AddTp(*db, 0, 3000 + n), 0);

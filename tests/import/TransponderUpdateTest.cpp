@@ -10,6 +10,7 @@
 
 #include "../db/EditTestDb.h"
 #include "import/TransponderUpdate.h"
+#include "import/UpdateChoices.h"
 #include "import/UpdateReport.h"
 
 using namespace tpupdate;
@@ -73,7 +74,7 @@ struct Doc {
     tp["a3"] = Tp(d, 0, 11494, 27500, 0, 2);     // line 8, circular left: 22000
     tp["a4"] = Tp(d, 0, 11539, 22000, 1, 0);     // line 9, circular right, 1 MHz off: 11538 S2
     tp["a5"] = Tp(d, 0, 11597, 22000, 0, 0);     // gone: line 10 is vertical
-    tp["a6"] = Tp(d, 0, 11739, 27500, 1, 3, 1);  // gone: line 11 is a multistream, skipped
+    tp["a6"] = Tp(d, 0, 11739, 27500, 1, 3, 1);  // kept: line 11 is a multistream, skipped
     tp["g1"] = Tp(d, 1, 11720, 20000, 0, 3);     // = line 34
     tp["e1"] = Tp(d, 2, 11000, 27500, 1, 3);     // lines 27 (1 MHz) and 28 (1.5 MHz) are near
     tp["e2"] = Tp(d, 2, 11200, 27500, 0, 3);     // lines 29 and 30 are both 1 MHz away
@@ -163,10 +164,12 @@ TEST(TransponderUpdate, PairsConvertsAndKeepsSlotsNumbersAndServices) {
   EXPECT_EQ(Values(astra.added[0].values), "11597 V 22000 Auto S2");  // fork FEC code 20, system S2X
   EXPECT_EQ(astra.added[1].number, 8);
   EXPECT_EQ(Values(astra.added[1].values), "12227 H 27500 3/4 S1");  // halves round up
-  ASSERT_EQ(astra.gone.size(), 2u);
+  ASSERT_EQ(astra.gone.size(), 1u);
   EXPECT_EQ(astra.gone[0].slot, doc.tp["a5"]);
   EXPECT_EQ(astra.gone[0].services, (std::vector<std::string>{"Gone A", "Gone B"}));
-  EXPECT_EQ(astra.gone[1].slot, doc.tp["a6"]);
+  ASSERT_EQ(astra.kept.size(), 1u);
+  EXPECT_EQ(astra.kept[0].slot, doc.tp["a6"]);
+  EXPECT_EQ(astra.kept[0].line, 11);
   const std::map<int, std::string> skips = Skips(astra);
   ASSERT_EQ(skips.size(), 7u);
   EXPECT_NE(skips.at(11).find("multistream is_id 5"), std::string::npos);
@@ -224,7 +227,8 @@ TEST(TransponderUpdate, PairsConvertsAndKeepsSlotsNumbersAndServices) {
   // Done once, the same update finds nothing to do.
   const Plan again = MakePlan(db, Read("satellites-small.xml"), Options());
   EXPECT_TRUE(again.NothingToDo());
-  EXPECT_EQ(again.Totals().gone, 3);
+  EXPECT_EQ(again.Totals().gone, 2);
+  EXPECT_EQ(again.Totals().kept, 1);
 }
 
 TEST(TransponderUpdate, RemovesGoneTransponderWithTheirServicesWhenAsked) {
@@ -235,19 +239,21 @@ TEST(TransponderUpdate, RemovesGoneTransponderWithTheirServicesWhenAsked) {
   const Plan plan = MakePlan(db, Read("satellites-small.xml"), o);
   ASSERT_TRUE(plan.ok) << plan.error;
   const TargetPlan& astra = *TargetAt(plan, 0);
-  // Two of six go: the new ones are numbered from 5.
-  EXPECT_EQ(astra.added[0].number, 5);
+  // One of six goes: the new ones are numbered from 6.
+  EXPECT_EQ(astra.added[0].number, 6);
   EXPECT_EQ(astra.changed[2].number, 4);
   EXPECT_EQ(astra.changed[2].numberAfter, 4);
   ASSERT_TRUE(Apply(db, plan).ok);
   EXPECT_TRUE(Errors(db).empty());
-  // The gone ones are deleted and the rest numbered without a gap, the new ones last.
+  // The gone one is deleted and the rest numbered without a gap (the one a multistream line keeps
+  // among them), the new ones last.
   std::vector<std::string> list;
   for (int n = 1; n <= db.GetSatelliteTransponderCount(0); ++n)
     list.push_back(Values(SatValues(db, db.FindTransponderByNumber(0, n))));
-  EXPECT_EQ(list, (std::vector<std::string>{"10744 H 22000 5/6 S1", "10773 H 22000 5/6 S2",
-                                            "11494 H 22000 2/3 S1", "11538 V 22000 Auto S2",
-                                            "11597 V 22000 Auto S2", "12227 H 27500 3/4 S1"}));
+  EXPECT_EQ(list,
+            (std::vector<std::string>{"10744 H 22000 5/6 S1", "10773 H 22000 5/6 S2", "11494 H 22000 2/3 S1",
+                                      "11538 V 22000 Auto S2", "11739 V 27500 3/4 S2",
+                                      "11597 V 22000 Auto S2", "12227 H 27500 3/4 S1"}));
   EXPECT_FALSE(db.IsServiceUsed(doc.svc["goneA"]));
   EXPECT_FALSE(db.IsServiceUsed(doc.svc["goneB"]));
   EXPECT_TRUE(db.IsServiceUsed(doc.svc["kept1"]));
@@ -541,6 +547,121 @@ TEST(TransponderUpdate, UpdatesTheTerrestrialListFromOneRegion) {
   EXPECT_EQ(db.GetSatelliteTransponderCount(0), 6);
 }
 
+// A source transponder this receiver cannot take still pairs with ours by the same rules: ours is
+// kept as it is (never gone, never removed) and listed with the reason; the skipped one is never
+// added. One whose frequency or polarisation is unknown pairs with nothing.
+TEST(TransponderUpdate, SkippedSourceTransponderKeepsOursAsItIs) {
+  struct Case {
+    int mhz, pol;        // ours
+    const char* source;  // the source's transponder near it
+    const char* kept;    // the reason ours is kept for, or empty when it is gone
+  } cases[] = {
+      {11739, 1, R"(frequency="11739000" symbol_rate="27500000" polarization="1" is_id="5")",
+       "multistream is_id 5"},
+      {11758, 0, R"(frequency="11758000" symbol_rate="27500000" polarization="2" t2mi_pid="4096")", "T2-MI"},
+      {11778, 1, R"(frequency="11779000" symbol_rate="27500000" polarization="3" modulation="4")", "16APSK"},
+      {12750, 0, R"(frequency="12751000" symbol_rate="27500000" polarization="0")", "frequency outside"},
+      {12000, 1, R"(frequency="12000000" symbol_rate="500000" polarization="1")", "symbol rate outside"},
+      {11817, 1, R"(frequency="11817000" polarization="1")", "no symbol_rate"},
+      {11900, 0, R"(frequency="11900000" symbol_rate="27500000" polarization="4")", ""},
+      {11920, 0, R"(frequency="11920000" symbol_rate="27500000")", ""},
+      {11940, 0, R"(frequency="11940000" symbol_rate="27500000" polarization="1" is_id="2")", ""},
+  };
+  m_DataBase db;
+  MakeSatellite(db, 0, "Astra", "19.2");
+  std::string xml = "<satellites>\n<sat name=\"19.2E\" position=\"192\">\n";
+  std::vector<int> ours, services;
+  for (const Case& c : cases) {
+    ours.push_back(Tp(db, 0, c.mhz, 22000, c.pol, 2));
+    services.push_back(Service(db, "On " + std::to_string(c.mhz), 0, ours.back()));
+    xml += std::string("<transponder ") + c.source + "/>\n";
+  }
+  // Closest pairs first: the multistream at 12100 V takes ours, the usable one 1 MHz away is added.
+  const int near = Tp(db, 0, 12100, 22000, 1, 2);
+  xml +=
+      "<transponder frequency=\"12101000\" symbol_rate=\"27500000\" polarization=\"1\"/>\n"
+      "<transponder frequency=\"12100000\" symbol_rate=\"27500000\" polarization=\"1\" is_id=\"1\"/>\n"
+      "</sat>\n</satellites>\n";
+  const int casesCount = static_cast<int>(sizeof cases / sizeof cases[0]);
+  Options o;
+  o.removeGone = true;
+  const Plan plan = MakePlan(db, Inline(xml), o);
+  ASSERT_TRUE(plan.ok) << plan.error;
+  const TargetPlan& t = plan.targets.at(0);
+  std::map<int, std::string> kept, gone;
+  for (const Kept& k : t.kept) {
+    kept[k.slot] = k.reason;
+    EXPECT_EQ(Values(k.values), Values(SatValues(db, k.slot)));
+  }
+  for (const Gone& g : t.gone) gone[g.slot] = Values(g.values);
+  for (int i = 0; i < casesCount; ++i) {
+    const Case& c = cases[i];
+    const int slot = ours[static_cast<size_t>(i)];
+    if (*c.kept) {
+      ASSERT_EQ(kept.count(slot), 1u) << c.source;
+      EXPECT_NE(kept[slot].find(c.kept), std::string::npos) << kept[slot];
+    } else {
+      EXPECT_EQ(gone.count(slot), 1u) << c.source;
+    }
+  }
+  EXPECT_EQ(kept.count(near), 1u);
+  ASSERT_EQ(t.added.size(), 1u);
+  EXPECT_EQ(Values(t.added[0].values), "12101 V 27500 Auto S1");
+  EXPECT_TRUE(t.changed.empty());
+  EXPECT_EQ(static_cast<int>(t.skipped.size()), casesCount + 1);
+  EXPECT_EQ(plan.Totals().kept, 7);
+  const std::string text = RenderPlanText(plan);
+  EXPECT_NE(
+      text.find(
+          "  kept 7, their source transponders skipped:\n    #1 11739 V 22000 2/3 S1: multistream is_id 5, "
+          "which this receiver cannot tune   (line 3)\n"),
+      std::string::npos)
+      << text;
+  EXPECT_NE(text.find(" gone (removed, 3 services on them), 7 kept (source skipped), 10 skipped\n"),
+            std::string::npos)
+      << text;
+  const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(RenderPlanJson(plan))).object();
+  EXPECT_EQ(json["totals"].toObject()["kept"].toInt(), 7);
+  EXPECT_EQ(json["targets"].toArray()[0].toObject()["kept"].toArray().size(), 7);
+
+  // Removing gone transponders leaves the kept ones and their services as they were.
+  ASSERT_TRUE(Apply(db, plan).ok);
+  EXPECT_TRUE(Errors(db).empty());
+  std::vector<int> left;
+  for (int n = 1; n <= db.GetSatelliteTransponderCount(0); ++n)
+    left.push_back(db.GetTransponderFrequency(db.FindTransponderByNumber(0, n)));
+  EXPECT_EQ(left, (std::vector<int>{11739, 11758, 11778, 12750, 12000, 11817, 12100, 12101}));
+  for (int i = 0; i < casesCount; ++i)
+    EXPECT_EQ(db.IsServiceUsed(services[static_cast<size_t>(i)]), *cases[i].kept != 0) << cases[i].source;
+
+  // Terrestrial: DVB-T2 left out, a bandwidth the record cannot hold and no bandwidth keep ours.
+  m_DataBase ter;
+  const int t2 = Doc::TerTp(ter, 1, 538000, 2, 29);
+  const int autoBw = Doc::TerTp(ter, 2, 562000, 2, 32);
+  const int noBw = Doc::TerTp(ter, 3, 594000, 2, 36);
+  const int away = Doc::TerTp(ter, 4, 610000, 2, 38);
+  const Source region = Inline(
+      "<locations><terrestrial name=\"Here\">\n"
+      "<transponder centre_frequency=\"538000000\" bandwidth=\"0\" system=\"1\"/>\n"
+      "<transponder centre_frequency=\"562500000\" bandwidth=\"3\"/>\n"
+      "<transponder centre_frequency=\"594000000\"/>\n"
+      "<transponder bandwidth=\"0\"/>\n"
+      "</terrestrial></locations>\n");
+  o.region = "Here";
+  Plan terPlan = MakePlan(ter, region, o);
+  ASSERT_TRUE(terPlan.ok) << terPlan.error;
+  std::vector<int> keptTer;
+  for (const Kept& k : terPlan.targets.at(0).kept) keptTer.push_back(k.slot);
+  EXPECT_EQ(keptTer, (std::vector<int>{t2, autoBw, noBw}));
+  ASSERT_EQ(terPlan.targets[0].gone.size(), 1u);
+  EXPECT_EQ(terPlan.targets[0].gone[0].slot, away);
+  EXPECT_TRUE(terPlan.targets[0].added.empty());
+  o.includeT2 = true;  // asked for, DVB-T2 is an ordinary partner
+  terPlan = MakePlan(ter, region, o);
+  EXPECT_EQ(terPlan.targets.at(0).kept.size(), 2u);
+  EXPECT_EQ(terPlan.targets[0].unchanged, 1);
+}
+
 TEST(TransponderUpdate, RefusesAPlanForAnotherStateOfTheDatabase) {
   Doc doc;
   m_DataBase& db = *doc.db;
@@ -592,4 +713,72 @@ TEST(TransponderUpdate, TextAndJsonReportsSayTheSame) {
   EXPECT_EQ(astra["changed"].toArray()[0].toObject()["new"].toObject()["fec"].toString(), "5/6");
   EXPECT_EQ(targets[3].toObject()["new"].toBool(), true);
   EXPECT_EQ(json["notes"].toArray().size(), 2);
+}
+
+// The dialog's choices stand for the command line's options, so the preview is its report.
+TEST(UpdateChoices, StandForTheCommandLineOptions) {
+  Doc doc;
+  UpdateChoices choices(*doc.db, Read("satellites-small.xml"));
+  const std::vector<ChoiceRow>& rows = choices.Rows();
+  ASSERT_EQ(rows.size(), 6u);  // the satellite without a position is left out by the reader
+  std::vector<std::string> chosen;
+  for (const ChoiceRow& r : rows)
+    if (r.chosen) chosen.push_back(r.name + " = " + r.documentName);
+  EXPECT_EQ(chosen, (std::vector<std::string>{"19.2E Astra 1KR/1L/1M/1N = Astra 19.2E",
+                                              "7.0W Eutelsat 7 West A = Eutelsat 7 West A",
+                                              "125.0W Galaxy 30 = Galaxy 30"}));
+  EXPECT_EQ(rows[5].unusable, "left out: the satellite at line 5 has the same position");
+  EXPECT_FALSE(choices.Choose(5, true));
+
+  // At the start: the command without --position.
+  const Source source = Read("satellites-small.xml");
+  EXPECT_EQ(RenderPlanText(choices.CurrentPlan()), RenderPlanText(MakePlan(*doc.db, source, Options())));
+  EXPECT_TRUE(choices.CanApply());
+  ASSERT_EQ(choices.TargetsOf(0).size(), 1u);
+  EXPECT_EQ(choices.TargetsOf(0)[0]->slot, 0);
+  EXPECT_TRUE(choices.TargetsOf(1).empty());  // 13.0E is not chosen
+
+  // Another choice: --position 19.2E --add-position 13.0E --tolerance 1.5 --remove-gone.
+  const Plan* before = &choices.CurrentPlan();
+  EXPECT_TRUE(choices.Choose(2, false));
+  EXPECT_TRUE(choices.Choose(3, false));
+  EXPECT_TRUE(choices.Choose(1, true));
+  choices.SetToleranceKHz(1500);
+  choices.SetRemoveGone(true);
+  Options o;
+  o.allPositions = false;
+  o.positions = {192};
+  o.addPositions = {130};
+  o.toleranceKHz = 1500;
+  o.removeGone = true;
+  const Options made = choices.MakeOptions();
+  EXPECT_EQ(made.allPositions, false);
+  EXPECT_EQ(made.positions, o.positions);
+  EXPECT_EQ(made.addPositions, o.addPositions);
+  EXPECT_EQ(RenderPlanText(choices.CurrentPlan()), RenderPlanText(MakePlan(*doc.db, source, o)));
+  EXPECT_EQ(&choices.CurrentPlan(), before);  // the same object, made again
+  ASSERT_EQ(choices.TargetsOf(1).size(), 1u);
+  EXPECT_TRUE(choices.TargetsOf(1)[0]->newSatellite);
+  choices.SetToleranceKHz(kMaxToleranceKHz + 5);
+  EXPECT_EQ(choices.ToleranceKHz(), kMaxToleranceKHz);
+
+  // Nothing chosen: nothing to apply.
+  for (size_t i = 0; i < rows.size(); ++i) choices.Choose(i, false);
+  EXPECT_TRUE(choices.CurrentPlan().ok);
+  EXPECT_FALSE(choices.CanApply());
+
+  // Regions: one at a time, by its place, so that two of one name stay apart.
+  Source ter = Read("terrestrial-small.xml");
+  ter.regions[1].name = ter.regions[0].name;
+  UpdateChoices regions(*doc.db, ter);
+  EXPECT_FALSE(regions.CurrentPlan().ok);  // none chosen yet
+  EXPECT_FALSE(regions.CanApply());
+  regions.Choose(0, true);
+  regions.Choose(1, true);
+  EXPECT_FALSE(regions.Rows()[0].chosen);
+  regions.SetIncludeT2(true);
+  ASSERT_TRUE(regions.CurrentPlan().ok) << regions.CurrentPlan().error;
+  EXPECT_EQ(regions.CurrentPlan().targets.at(0).sourceLine, 15);
+  EXPECT_TRUE(regions.CurrentPlan().includeT2);
+  EXPECT_EQ(regions.TargetsOf(1).size(), 1u);
 }

@@ -1,0 +1,68 @@
+#include "window/UpdateTransponderCommand.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QWidget>
+
+#include "app/UserDialogs.h"
+#include "doc/Document.h"
+#include "doc/DocumentHost.h"
+#include "import/TransponderSource.h"
+#include "import/TransponderUpdate.h"
+#include "import/UpdateChoices.h"
+#include "window/UpdateTransponderDialog.h"
+
+UpdateTransponderCommand::UpdateTransponderCommand(WindowServices& host, QWidget* window)
+    : QObject(window),
+      m_host(host),
+      m_window(window),
+      m_dialogs(std::make_unique<QtUpdateTransponderDialogs>(window)),
+      m_action(new QAction("Update Transponders...", window)) {
+  m_action->setObjectName("Menu_UpdateTransponders");
+  m_action->setEnabled(false);
+  connect(m_action, &QAction::triggered, this, &UpdateTransponderCommand::UpdateTransponders);
+}
+
+UpdateTransponderCommand::~UpdateTransponderCommand() = default;
+
+void UpdateTransponderCommand::AddToMenu(QMenu* menu) { menu->addAction(m_action); }
+
+void UpdateTransponderCommand::SetDialogs(std::unique_ptr<UpdateTransponderDialogs> dialogs) {
+  m_dialogs = dialogs ? std::move(dialogs) : std::make_unique<QtUpdateTransponderDialogs>(m_window);
+}
+
+void UpdateTransponderCommand::UpdateTransponders() {
+  Document& doc = m_host.Doc();
+  if (!doc.IsOpen()) return;
+  UserDialogs& dialogs = m_host.Dialogs();
+  const std::string path = dialogs.ChooseOpenPath(
+      {"Update Transponders", "Transponder lists (satellites.xml, terrestrial.xml) (*.xml)|*.xml|All files|*",
+       ""});
+  if (path.empty()) return;
+  const tpupdate::SourceRead read = tpupdate::ReadSource(path);
+  if (!read.ok) {
+    dialogs.Notify(notice::kValidationError, read.error);
+    return;
+  }
+  const tpupdate::Source& source = read.source;
+  const bool terrestrial = source.kind == tpupdate::SourceKind::Terrestrial;
+  if (terrestrial ? source.regions.empty() : source.satellites.empty()) {
+    dialogs.Notify(notice::kValidationError,
+                   path + (terrestrial ? ": the file lists no region." : ": the file lists no satellite."));
+    return;
+  }
+  const std::string fileName = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+  tpupdate::UpdateChoices choices(doc.Database(), source);
+  if (!m_dialogs->ChooseUpdate(fileName, choices)) return;
+  const tpupdate::Plan& plan = choices.CurrentPlan();
+  if (!plan.ok) {
+    dialogs.Notify(notice::kValidationError, plan.error);
+    return;
+  }
+  if (plan.NothingToDo()) return;
+  m_DataBase& db = doc.Database();
+  const tpupdate::ApplyResult result =
+      doc.Change("Update Transponders", [&] { return tpupdate::Apply(db, plan); });
+  if (!result.ok) dialogs.Notify(notice::kValidationError, result.error);
+}
