@@ -86,8 +86,11 @@ void ServicePage::RefreshServicePage() {
   FillServiceGrid();
   if (m_db.GetCurrentService() < 0 && m_db.GetServiceViewCount() > 0)
     m_db.SetCurrentService(m_db.GetServiceViewEntry(1));
-  SetGridRow(1);
-  SetGridRow(m_db.FindServiceViewPosition(m_db.GetCurrentService()));
+  // The grid goes to the current service's row: a move of the row, not a choice of the user.
+  m_filling = true;
+  m_grid->SetRow(1);
+  m_grid->SetRow(m_db.FindServiceViewPosition(m_db.GetCurrentService()));
+  m_filling = false;
   MakeRowCurrent();
   ShowCurrentService();
   m_db.BuildTransponderView();

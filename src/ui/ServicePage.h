@@ -126,8 +126,8 @@ class ServicePage : public PageBase, private PageGridHandler {
   bool OnHdPage() const;
   bool Satellite() const;
   int ServiceAtRow(int row) const;
-  void MakeRowCurrent();      // the service at the grid row becomes current
-  void FollowGridRow();       // the row's service becomes current and the edit bar shows it
+  void MakeRowCurrent();  // the service at the grid row becomes current
+  void FollowGridRow();   // the row's service becomes current and the edit bar shows it
   // The service the edit bar shows, when it is the current one; otherwise -1 after showing the
   // current one (a key typed into a bar that showed another service writes nothing).
   int EditedService();
@@ -145,12 +145,12 @@ class ServicePage : public PageBase, private PageGridHandler {
   QString StoredTransponderText(QLineEdit* edit) const;
 
   bool m_favEdit = false;
-  int m_currentRow = 1;   // the current service's row, also the paste target
+  int m_currentRow = 1;     // the current service's row, also the paste target
   int m_shownService = -1;  // the service the edit bar shows
   int m_shownRow = -1;      // the grid row it was shown for
   bool m_filling = false;   // the grid is being filled: its row moves without the user
-  int m_cutRow = 0;       // the row being cut, or the top of the last marked range
-  int m_lastColumn = -1;  // the cell under the mouse at the last press or move
+  int m_cutRow = 0;         // the row being cut, or the top of the last marked range
+  int m_lastColumn = -1;    // the cell under the mouse at the last press or move
   int m_lastRow = -1;
 
   ServiceGridModel* m_model = nullptr;

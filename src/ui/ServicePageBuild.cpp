@@ -53,7 +53,8 @@ ServicePage::ServicePage(PageHost& form) : PageBase(form, PageTab::Service) {
       new GridCellDelegate([this](int row) { return m_db.IsServiceMarked(m_model->ServiceAtRow(row)); },
                            [this] { return m_form.CutPending(); }, this);
   m_grid->setModel(m_model);
-  connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { FollowGridRow(); });
+  connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this] { FollowGridRow(); });
   m_grid->setItemDelegate(m_delegate);
   layout->addWidget(m_TB_Service2);
   layout->addWidget(m_TB_Service1a);
