@@ -169,6 +169,35 @@ class TestKeyboard : public QObject {
     QCOMPARE(f.Rows(1, 9), after);
   }
 
+  // A paste moves the marked service to the current row, which it then fills: the edit bar shows
+  // that service, so Tab through the bar writes nothing and a typed name goes to it.
+  void afterAPasteTheEditBarShowsTheRowsService() {
+    m_DataBase& db = f.Db();
+    f.ClickCell(5, 0);
+    const int moved = f.Slot(5);
+    Press(f.Grid(), "Ctrl+X");
+    for (int i = 0; i < 5; ++i) QTest::keyClick(f.Grid(), Qt::Key_Down);
+    Press(f.Grid(), "Ctrl+V");
+    const int row = f.Grid()->Row();
+    QCOMPARE(f.Slot(row), moved);
+    QCOMPARE(db.GetCurrentService(), moved);
+    auto* name = f.Find<QLineEdit>("E_SerName");
+    QCOMPARE(name->text(), QString::fromStdString(db.GetServiceName(moved)));
+    QCOMPARE(f.Find<QLineEdit>("E_SID")->text(), QString::fromStdString(db.GetServiceIdText(moved)));
+    QCOMPARE(f.Find<QLineEdit>("E_Pmt")->text(), QString::fromStdString(db.GetServicePmtPidText(moved)));
+
+    const std::vector<uint8_t> before = db.EncodeDatabase();
+    QTest::mouseClick(name, Qt::LeftButton);
+    for (int i = 0; i < 9; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(db.EncodeDatabase() == before);
+
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, "Moved");
+    QCOMPARE(db.GetServiceName(moved), std::string("Moved"));
+    QCOMPARE(f.Grid()->model()->index(row - 1, 1).data().toString().trimmed(), QString("Moved"));
+  }
+
   // Every page from the keyboard alone: entering a page puts the focus on its grid, the arrows
   // move the current row and the edit bar follows, Space marks and unmarks the row.
   void pagesWorkFromTheKeyboard() {
