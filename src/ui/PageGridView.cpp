@@ -38,6 +38,7 @@ PageGridView::PageGridView(PageGridHandler& handler, const char* name, QWidget* 
   setShowGrid(true);
   setWordWrap(false);
   setCornerButtonEnabled(false);
+  setTabKeyNavigation(false);  // Tab leaves the grid; the arrows move from cell to cell
   verticalHeader()->hide();  // no fixed column
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(18);
@@ -86,6 +87,17 @@ void PageGridView::CellAt(const QPoint& viewportPos, int* column, int* row) cons
 
 QPoint PageGridView::CellCenter(int row, int column) const {
   return visualRect(model()->index(row - 1, column)).center();
+}
+
+void PageGridView::TabInto(std::initializer_list<QWidget*> bars) {
+  QWidget* previous = this;
+  for (QWidget* bar : bars) {
+    for (QWidget* w : bar->findChildren<QWidget*>()) {
+      if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) continue;
+      QWidget::setTabOrder(previous, w);
+      previous = w;
+    }
+  }
 }
 
 void PageGridView::SetDropsAccepted(bool on) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <QPoint>
 #include <QTableView>
+#include <initializer_list>
 
 class PageGridView;
 
@@ -56,6 +57,10 @@ class PageGridView : public QTableView {
   void SetRowKeepsColumn(bool keep) { m_rowKeepsColumn = keep; }
   // Whether the grid takes drops at all (the default).
   void SetDropsAccepted(bool on);
+  // Tab leaves the grid for the controls of `bars` (in the order they are given, each bar's
+  // controls in the order they were made) and Shift+Tab from the first of them comes back; the
+  // arrows move within the grid.
+  void TabInto(std::initializer_list<QWidget*> bars);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

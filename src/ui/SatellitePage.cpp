@@ -57,6 +57,7 @@ SatellitePage::SatellitePage(PageHost& form) : PageBase(form, PageTab::Satellite
   m_grid = new PageGridView(*this, "XSG_Antenna", panel);
   m_grid->setModel(m_model);
   m_grid->SetDropsAccepted(false);
+  m_grid->TabInto({findChild<QWidget*>("TB_Antenna"), findChild<QWidget*>("TB_AntTp")});
   m_delegate = new GridCellDelegate({}, {}, this);
   m_delegate->SetFocusFrame(true);
   m_grid->setItemDelegate(m_delegate);

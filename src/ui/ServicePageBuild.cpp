@@ -55,6 +55,7 @@ ServicePage::ServicePage(PageHost& form) : PageBase(form, PageTab::Service) {
   m_grid->setModel(m_model);
   connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this] { FollowGridRow(); });
+  m_grid->TabInto({m_TB_Service1a, m_TB_Service1b, m_TB_Service2});
   m_grid->setItemDelegate(m_delegate);
   layout->addWidget(m_TB_Service2);
   layout->addWidget(m_TB_Service1a);

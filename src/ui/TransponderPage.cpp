@@ -50,6 +50,7 @@ TransponderPage::TransponderPage(PageHost& form) : PageBase(form, PageTab::Trans
   m_grid = new PageGridView(*this, "XSG_Tp", m_P_TP);
   m_grid->setModel(m_model);
   m_grid->SetRangeSelect(true);
+  m_grid->TabInto({m_TB_SatTp, m_TB_TerTp});
   m_delegate = new GridCellDelegate(
       [this](int row) { return m_db.IsTransponderMarked(m_model->TransponderAtRow(row)); }, {}, this);
   m_delegate->SetFocusFrame(true);

@@ -252,6 +252,33 @@ class TestKeyboard : public QObject {
     QVERIFY(!db.IsServiceMarked(listed));
   }
 
+  // Tab leaves the Service, Transponder and Satellite grids for their edit bars and Shift+Tab
+  // comes back; Left and Right still move within the grid.
+  void tabLeavesTheGridsForTheEditBars() {
+    auto focused = [] { return QApplication::focusWidget(); };
+    const struct {
+      const char* key;
+      const char* grid;
+      const char* first;
+    } pages[] = {{"Ctrl+1", "XSG_Service", "E_SerName"},
+                 {"Ctrl+6", "XSG_Tp", "TB_TpAnt"},
+                 {"Ctrl+7", "XSG_Antenna", "E_AntName"}};
+    for (const auto& p : pages) {
+      Press(f.form.get(), p.key);
+      auto* grid = f.Find<PageGridView>(p.grid);
+      QTRY_COMPARE(focused(), static_cast<QWidget*>(grid));
+      const int row = grid->Row();
+      QTest::keyClick(grid, Qt::Key_Right);
+      QCOMPARE(focused(), static_cast<QWidget*>(grid));
+      QCOMPARE(grid->Row(), row);
+      QTest::keyClick(grid, Qt::Key_Tab);
+      QCOMPARE(focused()->objectName(), QString(p.first));
+      QTest::keyClick(focused(), Qt::Key_Backtab);
+      QCOMPARE(focused(), static_cast<QWidget*>(grid));
+      QCOMPARE(grid->Row(), row);
+    }
+  }
+
   void enterAndEscapeInTheSearchDialog() {
     m_DataBase& db = f.Db();
     const int wanted = f.Slot(6);

@@ -5,6 +5,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPaintEngine>
 #include <QPlainTextEdit>
@@ -286,6 +287,54 @@ class TestListTools : public QObject {
     QCOMPARE(Doc().History().undoCount, steps + 1);
     Doc().Undo();
     QVERIFY(db.EncodeDatabase() == before);
+  }
+
+  // Undo and Redo follow the history the moment a list tool changed the document, in the menu, on
+  // the tool bar and on the keys alike; the tool bar keeps short captions with the step in the tip.
+  void undoFollowsAListToolAtOnce() {
+    QApplication::setActiveWindow(f.form.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    m_DataBase& db = f.Db();
+    auto* sid = f.Find<QLineEdit>("E_SID");
+    sid->setFocus();
+    sid->selectAll();
+    QTest::keyClicks(sid, "4321");
+    f.Grid()->setFocus();
+    QAction* undo = f.form->findChild<QAction*>("Menu_Undo");
+    QAction* redo = f.form->findChild<QAction*>("Menu_Redo");
+    QAction* undoButton = f.form->findChild<QAction*>("TB_Undo");
+    QAction* redoButton = f.form->findChild<QAction*>("TB_Redo");
+    QCOMPARE(undo->text(), QString("Undo Service ID Edit"));
+
+    const std::vector<uint8_t> before = db.EncodeDatabase();
+    const std::vector<int> order = db.ServiceOrder();
+    QByteArray names;
+    for (size_t i = 0; i < 5; ++i)
+      names += QByteArray::fromStdString(db.GetServiceName(order[order.size() - 1 - i])) + "\n";
+    QFile file(Path("names.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(names);
+    file.close();
+    f.dialogs->paths.push_back(Path("names.txt").toStdString());
+    Tools().GetActions().applyOrder->trigger();
+    QVERIFY(db.EncodeDatabase() != before);
+
+    // No menu opened in between.
+    QVERIFY(undo->isEnabled() && undoButton->isEnabled());
+    QCOMPARE(undo->text(), QString("Undo Apply Reference Order"));
+    QCOMPARE(undoButton->text(), QString("Undo"));
+    QCOMPARE(undoButton->toolTip(), QString("Undo Apply Reference Order"));
+    QVERIFY(!redo->isEnabled() && !redoButton->isEnabled());
+    QTest::keyClick(f.Grid(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(db.EncodeDatabase() == before);
+    QVERIFY(redo->isEnabled() && redoButton->isEnabled());
+    QCOMPARE(redo->text(), QString("Redo Apply Reference Order"));
+    QCOMPARE(redoButton->toolTip(), QString("Redo Apply Reference Order"));
+    QCOMPARE(undo->text(), QString("Undo Service ID Edit"));
+    undoButton->trigger();
+    QCOMPARE(undo->text(), QString("Undo"));
+    QVERIFY(!undo->isEnabled() && !undoButton->isEnabled());
+    QVERIFY(!Doc().IsModified());
   }
 
   void applyOrderThatChangesNothingLeavesTheDocumentClean() {
