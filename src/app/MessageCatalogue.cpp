@@ -64,9 +64,6 @@ std::string GetMessageText(uint16_t code) {
 
 NoticeStyle GetNoticeStyle(uint16_t code) {
   switch (code) {
-    case 3:
-    case 5:
-    case 7: return notice::kLoadError;
     case 2:
     case 14:
     case 54: return notice::kOverwriteQuestion;

@@ -54,7 +54,6 @@ struct NoticeStyle {
 // The combinations of kind and buttons in use.
 namespace notice {
 constexpr NoticeStyle kValidationError{NoticeKind::Error, ButtonSet::Ok};  // also wrong kind on Open
-constexpr NoticeStyle kLoadError{NoticeKind::Error, ButtonSet::Yes};       // load errors, Reopen errors
 constexpr NoticeStyle kOverwriteQuestion{NoticeKind::Confirmation, ButtonSet::YesCancel};  // 2, 14, 54
 constexpr NoticeStyle kCloseQuestion{NoticeKind::Confirmation, ButtonSet::YesNo};          // 15
 constexpr NoticeStyle kDeleteTransponderQuestion{NoticeKind::Warning, ButtonSet::YesNo};   // 42
@@ -62,6 +61,6 @@ constexpr NoticeStyle kDeleteTransponderQuestion{NoticeKind::Warning, ButtonSet:
 constexpr NoticeStyle kSaveChangesQuestion{NoticeKind::Warning, ButtonSet::SaveDiscardCancel};
 }  // namespace notice
 
-// The usual style of a code's notice. Code 6 is shown with OK by Open Data / Open Default and with
-// Yes by Reopen; this returns the Open style, Reopen passes notice::kLoadError itself.
+// The usual style of a code's notice. Every error notice, a file that cannot be opened included,
+// offers OK alone.
 NoticeStyle GetNoticeStyle(uint16_t code);

@@ -16,6 +16,10 @@ bool AskMessage(UserDialogs& dialogs, uint16_t code) {
   return dialogs.AskDestructive(GetNoticeStyle(code), GetMessageText(code)) == Answer::Yes;
 }
 
-FileDialogOptions OpenDldDialogOptions() { return {"", "All Files (*.dld)|*.dld", ""}; }
+FileDialogOptions OpenDldDialogOptions() {
+  return {"", "Receiver data files (*.dld)|*.dld|All files (*)|*", ""};
+}
 
-FileDialogOptions SaveDldDialogOptions() { return {"Save As...", "Settings Files(*.dld)|*.dld", "dld"}; }
+FileDialogOptions SaveDldDialogOptions() {
+  return {"Save As...", "Receiver data files (*.dld)|*.dld|All files (*)|*", "dld"};
+}

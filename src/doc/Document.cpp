@@ -59,6 +59,7 @@ DocResult Document::Save(const std::string& path, const std::string& workDir, bo
   }
   m_history.MarkSaved(*m_db);
   AnnounceHistory();
+  emit saved(QString::fromStdString(path));
   return r;
 }
 
@@ -122,18 +123,20 @@ bool Document::RevertTyping(const void* field) {
 
 bool Document::Undo() {
   if (!m_open) return false;
+  const QString caption = QString::fromStdString(m_history.UndoLabel());
   const std::optional<EditContext> place = m_history.Undo(*m_db);
   if (!place) return false;
-  emit changed({DocumentChange::Kind::History, nullptr, *place});
+  emit changed({DocumentChange::Kind::History, nullptr, *place, true, caption});
   AnnounceHistory();
   return true;
 }
 
 bool Document::Redo() {
   if (!m_open) return false;
+  const QString caption = QString::fromStdString(m_history.RedoLabel());
   const std::optional<EditContext> place = m_history.Redo(*m_db);
   if (!place) return false;
-  emit changed({DocumentChange::Kind::History, nullptr, *place});
+  emit changed({DocumentChange::Kind::History, nullptr, *place, false, caption});
   AnnounceHistory();
   return true;
 }

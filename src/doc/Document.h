@@ -38,6 +38,8 @@ struct DocumentChange {
   Kind kind = Kind::Edit;
   const void* source = nullptr;  // the page or command that made an Edit
   EditContext place;             // History: where the undone or redone change was made
+  bool undone = false;           // History: an undo (else a redo)
+  QString caption;               // History: the step's caption ("Service Name")
 };
 
 // The Undo and Redo commands as the history offers them now.
@@ -129,6 +131,8 @@ class Document : public QObject {
   void historyChanged(const HistoryState& state);
   void modifiedChanged(bool modified);
   void pathChanged(const QString& path);
+  // The document was written to `path` (a save, or the save of a Save As).
+  void saved(const QString& path);
 
  private:
   EditContext CurrentPlace() const;

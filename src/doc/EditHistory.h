@@ -94,6 +94,9 @@ class EditHistory {
   // "Undo <label>" / "Redo <label>", or "Undo" / "Redo" when there is nothing to do.
   std::string UndoText() const;
   std::string RedoText() const;
+  // The label of the step an undo or a redo would take; empty when there is none.
+  std::string UndoLabel() const { return CanUndo() ? m_undo.back().label : std::string(); }
+  std::string RedoLabel() const { return CanRedo() ? m_redo.back().label : std::string(); }
 
   // Puts the database back to the state before the newest step and returns that step's context;
   // nothing (and no change) when there is no step. A change that was not recorded yet is

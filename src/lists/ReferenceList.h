@@ -56,6 +56,8 @@ struct ReferenceList {
   // The key of service i, its name folded for comparing.
   MatchKey Key(size_t i) const;
   ReferenceService Fields(size_t i) const { return i < services.size() ? services[i] : ReferenceService(); }
+  // The reference tells lock and skip flags (a .dld, or an export that has their columns).
+  bool HasFlags() const { return !services.empty() && services.front().hasFlags; }
 };
 
 ReferenceList ReferenceFromDatabase(const m_DataBase& db);

@@ -31,34 +31,41 @@ int64_t ShownFrequency(const ServiceFacts& f) {
 using Cell = std::function<std::string(const m_DataBase&, const ServiceFacts&)>;
 
 struct Column {
-  const char* name;
+  const char* name;  // the field name of CSV and JSON, which apply-order reads back
+  const char* head;  // the head of the HTML table, for people
   Cell cell;
 };
 
 const std::vector<Column>& Columns() {
   static const std::vector<Column> columns = {
-      {"position", [](const m_DataBase&, const ServiceFacts& f) { return Num(f.position); }},
-      {"name", [](const m_DataBase&, const ServiceFacts& f) { return Utf8(f.name); }},
-      {"type", [](const m_DataBase&, const ServiceFacts& f) { return std::string(ServiceTypeText(f.type)); }},
-      {"delivery",
+      {"position", "No.", [](const m_DataBase&, const ServiceFacts& f) { return Num(f.position); }},
+      {"name", "Name", [](const m_DataBase&, const ServiceFacts& f) { return Utf8(f.name); }},
+      {"type", "Type",
+       [](const m_DataBase&, const ServiceFacts& f) { return std::string(ServiceTypeText(f.type)); }},
+      {"delivery", "Delivery",
        [](const m_DataBase&, const ServiceFacts& f) { return std::string(DeliveryText(f.delivery)); }},
-      {"satellite", [](const m_DataBase&, const ServiceFacts& f) { return Utf8(f.satelliteName); }},
-      {"longitude", [](const m_DataBase&, const ServiceFacts& f) { return LongitudeText(f.longitude); }},
-      {"frequency", [](const m_DataBase&, const ServiceFacts& f) { return Num(ShownFrequency(f)); }},
-      {"polarity",
+      {"satellite", "Satellite",
+       [](const m_DataBase&, const ServiceFacts& f) { return Utf8(f.satelliteName); }},
+      {"longitude", "Position",
+       [](const m_DataBase&, const ServiceFacts& f) { return LongitudeText(f.longitude); }},
+      {"frequency", "Frequency",
+       [](const m_DataBase&, const ServiceFacts& f) { return Num(ShownFrequency(f)); }},
+      {"polarity", "Polarity",
        [](const m_DataBase&, const ServiceFacts& f) { return std::string(PolarityText(f.polarity)); }},
-      {"symbol_rate", [](const m_DataBase&, const ServiceFacts& f) { return Num(f.symbolRate); }},
-      {"provider", [](const m_DataBase&, const ServiceFacts& f) { return Utf8(f.providerName); }},
-      {"service_id", [](const m_DataBase&, const ServiceFacts& f) { return Num(f.serviceId); }},
-      {"pmt_pid", [](const m_DataBase&, const ServiceFacts& f) { return Num(f.pmtPid); }},
-      {"video_pid", [](const m_DataBase&, const ServiceFacts& f) { return Num(f.videoPid); }},
-      {"audio_pid", [](const m_DataBase&, const ServiceFacts& f) { return Num(f.audioPid); }},
-      {"pcr_pid", [](const m_DataBase&, const ServiceFacts& f) { return Num(f.pcrPid); }},
-      {"locked", [](const m_DataBase&, const ServiceFacts& f) { return YesNo(f.locked); }},
-      {"skipped", [](const m_DataBase&, const ServiceFacts& f) { return YesNo(f.skipped); }},
-      {"scrambled", [](const m_DataBase&, const ServiceFacts& f) { return YesNo(f.scrambled); }},
-      {"hd", [](const m_DataBase&, const ServiceFacts& f) { return YesNo(f.hd); }},
-      {"favorites", [](const m_DataBase& db, const ServiceFacts& f) { return FavoritesText(db, f); }},
+      {"symbol_rate", "Symbol rate",
+       [](const m_DataBase&, const ServiceFacts& f) { return Num(f.symbolRate); }},
+      {"provider", "Provider", [](const m_DataBase&, const ServiceFacts& f) { return Utf8(f.providerName); }},
+      {"service_id", "Service ID", [](const m_DataBase&, const ServiceFacts& f) { return Num(f.serviceId); }},
+      {"pmt_pid", "PMT PID", [](const m_DataBase&, const ServiceFacts& f) { return Num(f.pmtPid); }},
+      {"video_pid", "Video PID", [](const m_DataBase&, const ServiceFacts& f) { return Num(f.videoPid); }},
+      {"audio_pid", "Audio PID", [](const m_DataBase&, const ServiceFacts& f) { return Num(f.audioPid); }},
+      {"pcr_pid", "PCR PID", [](const m_DataBase&, const ServiceFacts& f) { return Num(f.pcrPid); }},
+      {"locked", "Locked", [](const m_DataBase&, const ServiceFacts& f) { return YesNo(f.locked); }},
+      {"skipped", "Skipped", [](const m_DataBase&, const ServiceFacts& f) { return YesNo(f.skipped); }},
+      {"scrambled", "Scrambled", [](const m_DataBase&, const ServiceFacts& f) { return YesNo(f.scrambled); }},
+      {"hd", "HD", [](const m_DataBase&, const ServiceFacts& f) { return YesNo(f.hd); }},
+      {"favorites", "Favorites",
+       [](const m_DataBase& db, const ServiceFacts& f) { return FavoritesText(db, f); }},
   };
   return columns;
 }
@@ -124,7 +131,7 @@ std::string Html(const m_DataBase& db, const std::vector<ServiceFacts>& rows) {
       "th { background: #e4e4e4; }\n"
       "tr:nth-child(even) td { background: #f6f6f6; }\n"
       "</style>\n</head>\n<body>\n<table>\n<thead>\n<tr>";
-  for (const std::string& name : ExportColumns()) out += "<th>" + Escape(name) + "</th>";
+  for (const Column& c : Columns()) out += "<th>" + Escape(c.head) + "</th>";
   out += "</tr>\n</thead>\n<tbody>\n";
   for (const ServiceFacts& f : rows) {
     out += "<tr>";

@@ -39,7 +39,7 @@ PageGridView::PageGridView(PageGridHandler& handler, const char* name, QWidget* 
   setWordWrap(false);
   setCornerButtonEnabled(false);
   setTabKeyNavigation(false);  // Tab leaves the grid; the arrows move from cell to cell
-  verticalHeader()->hide();  // no fixed column
+  verticalHeader()->hide();    // no fixed column
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(18);
   QHeaderView* head = horizontalHeader();

@@ -93,7 +93,9 @@ void ListToolCommands::ApplyReferenceOrder() {
     return;
   }
   lists::ApplyOrderOptions options;
-  if (!m_dialogs->AskApplyOrderOptions(FileNameOf(path).toStdString(), options)) return;
+  if (!m_dialogs->AskApplyOrderOptions(FileNameOf(path).toStdString(), reference.hasGroups,
+                                       reference.HasFlags(), options))
+    return;
   Document& doc = m_host.Doc();
   const lists::ApplyOrderReport report = doc.Change("Apply Reference Order", [&] {
     return lists::ApplyReferenceOrder(doc.Database(), reference, options);
@@ -152,8 +154,11 @@ void ListToolCommands::ExportList() {
     written =
         WriteWhole(path, QByteArray(report.text.data(), static_cast<qsizetype>(report.text.size())), &error);
   }
-  if (!written)
+  if (!written) {
     dialogs.Notify(notice::kValidationError, path + ": " + (error.empty() ? "cannot be written" : error));
+    return;
+  }
+  emit exported(QString::fromStdString(path));
 }
 
 bool ListToolCommands::PrintTo(QPrinter& printer, std::string* error) {
@@ -177,8 +182,8 @@ void ListToolCommands::PrintList() {
 void ListToolCommands::CompareWithFile() {
   if (!m_host.Doc().IsOpen()) return;
   UserDialogs& dialogs = m_host.Dialogs();
-  const std::string path =
-      dialogs.ChooseOpenPath({"Compare With File", "Receiver data (*.dld)|*.dld|All files|*", ""});
+  const std::string path = dialogs.ChooseOpenPath(
+      {"Compare With File", "Receiver data files (*.dld)|*.dld|Backups (*.bak)|*.bak|All files (*)|*", ""});
   if (path.empty()) return;
   const LoadedDatabase other = Document::ReadOther(path);
   if (!other.result.ok) {

@@ -48,6 +48,10 @@ class ListToolCommands : public QObject {
   // with the reason when it could not be printed.
   bool PrintTo(QPrinter& printer, std::string* error);
 
+ signals:
+  // The list was written to `path`.
+  void exported(const QString& path);
+
  private:
   DocumentHost& m_host;
   QWidget* m_window;

@@ -15,9 +15,11 @@ class ListToolDialogs {
  public:
   virtual ~ListToolDialogs() = default;
 
-  // The options of "Apply Reference Order..." for the reference `referenceName`; false when the
-  // user cancelled.
-  virtual bool AskApplyOrderOptions(const std::string& referenceName, lists::ApplyOrderOptions& options) = 0;
+  // The options of "Apply Reference Order..." for the reference `referenceName`; the favorite
+  // groups and the lock and skip flags are offered only when the reference tells them
+  // (`groups`, `flags`). False when the user cancelled.
+  virtual bool AskApplyOrderOptions(const std::string& referenceName, bool groups, bool flags,
+                                    lists::ApplyOrderOptions& options) = 0;
   // The groups found; `deletions` holds the services marked for deletion when the dialog opens and
   // those the user left marked when it returns true. False when the user cancelled.
   virtual bool ChooseDuplicateDeletions(const lists::DuplicateReport& report,

@@ -27,7 +27,7 @@ QDialogButtonBox* OkCancel(QDialog* dialog) {
 
 }  // namespace
 
-bool QtListToolDialogs::AskApplyOrderOptions(const std::string& referenceName,
+bool QtListToolDialogs::AskApplyOrderOptions(const std::string& referenceName, bool groups, bool flags,
                                              lists::ApplyOrderOptions& options) {
   QDialog dialog(m_parent);
   dialog.setObjectName("ApplyOrderDialog");
@@ -43,17 +43,22 @@ bool QtListToolDialogs::AskApplyOrderOptions(const std::string& referenceName,
   deleteUnmatched->setObjectName("CB_DeleteUnmatched");
   auto* favorites = new QCheckBox("Take the reference's favorite groups", &dialog);
   favorites->setObjectName("CB_Favorites");
-  auto* flags = new QCheckBox("Take the reference's lock and skip flags", &dialog);
-  flags->setObjectName("CB_Flags");
+  auto* flagBox = new QCheckBox("Take the reference's lock and skip flags", &dialog);
+  flagBox->setObjectName("CB_Flags");
   deleteUnmatched->setChecked(options.deleteUnmatched);
-  favorites->setChecked(options.favorites);
-  flags->setChecked(options.flags);
-  for (QCheckBox* box : {deleteUnmatched, favorites, flags}) layout->addWidget(box);
+  // What the reference does not tell cannot be taken from it: a list of names has neither.
+  favorites->setChecked(options.favorites && groups);
+  favorites->setEnabled(groups);
+  if (!groups) favorites->setToolTip("The reference lists no favorite groups.");
+  flagBox->setChecked(options.flags && flags);
+  flagBox->setEnabled(flags);
+  if (!flags) flagBox->setToolTip("The reference lists no lock and skip flags.");
+  for (QCheckBox* box : {deleteUnmatched, favorites, flagBox}) layout->addWidget(box);
   layout->addWidget(OkCancel(&dialog));
   if (dialog.exec() != QDialog::Accepted) return false;
   options.deleteUnmatched = deleteUnmatched->isChecked();
   options.favorites = favorites->isChecked();
-  options.flags = flags->isChecked();
+  options.flags = flagBox->isChecked();
   return true;
 }
 

@@ -10,7 +10,8 @@ class QtListToolDialogs : public ListToolDialogs {
  public:
   explicit QtListToolDialogs(QWidget* parent) : m_parent(parent) {}
 
-  bool AskApplyOrderOptions(const std::string& referenceName, lists::ApplyOrderOptions& options) override;
+  bool AskApplyOrderOptions(const std::string& referenceName, bool groups, bool flags,
+                            lists::ApplyOrderOptions& options) override;
   bool ChooseDuplicateDeletions(const lists::DuplicateReport& report, std::vector<int>& deletions) override;
   bool SetUpPrinter(QPrinter& printer) override;
   void ShowReport(const std::string& title, const std::string& text) override;

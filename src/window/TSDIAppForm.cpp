@@ -103,6 +103,11 @@ TSDIAppForm::TSDIAppForm(const std::string& programFolder, QWidget* parent)
   connect(m_Document, &Document::changed, this, &TSDIAppForm::DocumentChanged);
   connect(m_Document, &Document::modifiedChanged, this, &TSDIAppForm::UpdateTitle);
   connect(m_Document, &Document::pathChanged, this, &TSDIAppForm::UpdateTitle);
+  // The status bar confirms for a few seconds what went to a file and what undo and redo did.
+  connect(m_Document, &Document::saved, this,
+          [this](const QString& path) { Confirm("Saved " + QFileInfo(path).fileName()); });
+  connect(m_ListTools, &ListToolCommands::exported, this,
+          [this](const QString& path) { Confirm("Exported " + QFileInfo(path).fileName()); });
 }
 
 // The pages go first: their widgets must not outlive the document they show.
@@ -209,10 +214,17 @@ void TSDIAppForm::DocumentChanged(const DocumentChange& change) {
       ResetEditor();
       PreparePage();
       EnterDocumentState();
+      UpdateTitle();
       break;
-    case DocumentChange::Kind::Closed: ResetEditor(); break;
+    case DocumentChange::Kind::Closed:
+      ResetEditor();
+      UpdateTitle();
+      break;
     case DocumentChange::Kind::Command: PreparePage(); break;
-    case DocumentChange::Kind::History: ShowPlaceOf(change); break;
+    case DocumentChange::Kind::History:
+      ShowPlaceOf(change);
+      Confirm((change.undone ? "Undone: " : "Redone: ") + change.caption);
+      break;
     case DocumentChange::Kind::Edit: break;  // the page that made it shows it
   }
 }
@@ -294,6 +306,8 @@ void TSDIAppForm::GoTo(PageTab tab) {
 }
 
 void TSDIAppForm::ShowStatus(const QString& text) { statusBar()->showMessage(text); }
+
+void TSDIAppForm::Confirm(const QString& text) { statusBar()->showMessage(text, kConfirmationMs); }
 QString TSDIAppForm::StatusText() const { return statusBar()->currentMessage(); }
 
 void TSDIAppForm::Menu_FileClick() {

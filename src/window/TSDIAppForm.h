@@ -137,6 +137,9 @@ class TSDIAppForm : public QMainWindow, public DocumentHost, public PageHost {
   void ShowPlaceOf(const DocumentChange& change);
   // "NAME.dld[*] - Torvane 2.0.12" with a document, the caption alone without one.
   void UpdateTitle();
+  // Shows `text` in the status bar for a few seconds.
+  void Confirm(const QString& text);
+  static constexpr int kConfirmationMs = 5000;
   // The TV/radio or satellite/terrestrial switch moved: the pages follow.
   void ListKindChanged();
   void DeliveryChanged();

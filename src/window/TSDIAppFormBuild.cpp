@@ -66,7 +66,7 @@ void TSDIAppForm::BuildMenus() {
   }
   m_Menu_Save = AddAction(file, "Menu_Save", "&Save");
   connect(m_Menu_Save, &QAction::triggered, this, [this] { m_Commands.files->Save(SaveCommand::Save); });
-  QMenu* saveAs = m_Menu_SaveAs = file->addMenu("Save  As...");
+  QMenu* saveAs = m_Menu_SaveAs = file->addMenu("Save As...");
   saveAs->setObjectName("Menu_SaveAs");
   connect(AddAction(saveAs, "Menu_SaveToData", "Save to Data"), &QAction::triggered, this,
           [this] { m_Commands.files->Save(SaveCommand::SaveToData); });

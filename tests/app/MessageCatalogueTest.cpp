@@ -42,6 +42,6 @@ TEST(MessageCatalogue, NoticeStylesFollowTheirUse) {
   EXPECT_EQ(GetNoticeStyle(14), (NoticeStyle{NoticeKind::Confirmation, ButtonSet::YesCancel}));
   EXPECT_EQ(GetNoticeStyle(54), (NoticeStyle{NoticeKind::Confirmation, ButtonSet::YesCancel}));
   EXPECT_EQ(GetNoticeStyle(42), (NoticeStyle{NoticeKind::Warning, ButtonSet::YesNo}));
-  EXPECT_EQ(GetNoticeStyle(5), (NoticeStyle{NoticeKind::Error, ButtonSet::Yes}));
+  EXPECT_EQ(GetNoticeStyle(5), (NoticeStyle{NoticeKind::Error, ButtonSet::Ok}));
   EXPECT_EQ(GetNoticeStyle(21), (NoticeStyle{NoticeKind::Error, ButtonSet::Ok}));
 }

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMenu>
+#include <QStatusBar>
 #include <QToolButton>
 #include <csignal>
 #include <filesystem>
@@ -87,6 +88,32 @@ class TestDocumentLifecycle : public QObject {
     emit brightness->activated(brightness->findText("Level1"));
     QVERIFY(AsksOnClose());
     QCOMPARE(f.LastMessage(), QString::fromStdString(GetMessageText(15)));
+  }
+
+  // The title names the file and carries the unsaved mark exactly while there are unsaved
+  // changes; the status bar confirms a save, an export, an undo and a redo.
+  void titleAndStatusBarFollowTheDocument() {
+    QStatusBar* status = f.form->statusBar();
+    QCOMPARE(f.form->windowTitle(), QString("demo.dld[*] - Torvane 2.0.12"));
+    QVERIFY(!f.form->isWindowModified());
+    MakeUnsavedChange(f.form->Doc());
+    QVERIFY(f.form->isWindowModified());
+    f.form->findChild<QAction*>("Menu_Undo")->trigger();
+    QVERIFY(!f.form->isWindowModified());
+    QCOMPARE(status->currentMessage(), QString("Undone: Test Edit"));
+    f.form->findChild<QAction*>("Menu_Redo")->trigger();
+    QVERIFY(f.form->isWindowModified());
+    QCOMPARE(status->currentMessage(), QString("Redone: Test Edit"));
+    f.Find<QToolButton>("TB_Save")->click();
+    QVERIFY(!f.form->isWindowModified());
+    QCOMPARE(status->currentMessage(), QString("Saved demo.dld"));
+    const std::string csv = f.dir.filePath("list.csv").toStdString();
+    f.dialogs->paths.push_back(csv);
+    f.form->findChild<QAction*>("Menu_ExportList")->trigger();
+    QCOMPARE(status->currentMessage(), QString("Exported list.csv"));
+    f.form->Doc().Close();
+    QCOMPARE(f.form->windowTitle(), QString("Torvane 2.0.12"));
+    QVERIFY(!f.form->isWindowModified());
   }
 
   void recentFilesAsTheFileMenuShowsThem() {

@@ -18,6 +18,7 @@
 #include "db/M_database.h"
 #include "doc/DocumentIO.h"
 #include "doc/SampleFile.h"
+#include "window/QtUserDialogs.h"
 
 class TestFileCommands : public QObject {
   Q_OBJECT
@@ -151,6 +152,23 @@ class TestFileCommands : public QObject {
     QVERIFY(LastMessage().contains("doc.dld"));
     QVERIFY(m_form->Doc().IsModified());
     QCOMPARE(ReadAll(m_data), before);
+  }
+
+  // The file dialogs name what they show the same way everywhere, and Compare offers backups.
+  void fileDialogsNameTheirFiles() {
+    OpenData(m_data);
+    QCOMPARE(m_form->findChild<QMenu*>("Menu_SaveAs")->title(), QString("Save As..."));
+    const std::string dld = "Receiver data files (*.dld)|*.dld|All files (*)|*";
+    m_dialogs->log.clear();
+    Trigger("Menu_OpenData");
+    Trigger("Menu_SaveToData");
+    m_form->findChild<QAction*>("Menu_CompareWithFile")->trigger();
+    QCOMPARE(m_dialogs->log.size(), size_t(3));
+    QCOMPARE(m_dialogs->log[0].text, dld);
+    QCOMPARE(m_dialogs->log[1].text, dld);
+    QCOMPARE(m_dialogs->log[2].text,
+             std::string("Receiver data files (*.dld)|*.dld|Backups (*.bak)|*.bak|All files (*)|*"));
+    QCOMPARE(ToQtFileFilter(dld), QString("Receiver data files (*.dld);;All files (*)"));
   }
 
   void plainSaveWritesTheDocument() {

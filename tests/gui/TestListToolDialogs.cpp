@@ -87,7 +87,7 @@ class TestListToolDialogs : public QObject {
       d->findChild<QCheckBox*>("CB_Flags")->setChecked(true);
       Press(d, QDialogButtonBox::Ok);
     });
-    QVERIFY(dialogs.AskApplyOrderOptions("ref.dld", options));
+    QVERIFY(dialogs.AskApplyOrderOptions("ref.dld", true, true, options));
     QVERIFY(options.favorites && options.flags && !options.deleteUnmatched);
 
     WhenModal([](QWidget* d) {
@@ -95,8 +95,20 @@ class TestListToolDialogs : public QObject {
       d->findChild<QCheckBox*>("CB_DeleteUnmatched")->setChecked(true);
       Press(d, QDialogButtonBox::Cancel);
     });
-    QVERIFY(!dialogs.AskApplyOrderOptions("ref.dld", options));
+    QVERIFY(!dialogs.AskApplyOrderOptions("ref.dld", true, true, options));
     QVERIFY(!options.deleteUnmatched);
+
+    // A list of names tells neither groups nor flags: both are off and cannot be chosen.
+    WhenModal([](QWidget* d) {
+      for (const char* name : {"CB_Favorites", "CB_Flags"}) {
+        auto* box = d->findChild<QCheckBox*>(name);
+        QVERIFY(!box->isEnabled() && !box->isChecked());
+      }
+      QVERIFY(d->findChild<QCheckBox*>("CB_DeleteUnmatched")->isEnabled());
+      Press(d, QDialogButtonBox::Ok);
+    });
+    QVERIFY(dialogs.AskApplyOrderOptions("names.txt", false, false, options));
+    QVERIFY(!options.favorites && !options.flags);
   }
 
   void reportWindowShowsTheWholeText() {

@@ -282,6 +282,9 @@ class TestListTools : public QObject {
     QVERIFY(Consistent(db));
     QCOMPARE(tools->reports.size(), size_t(1));
     QVERIFY(cli.out.startsWith(QString::fromStdString(tools->reports[0].second)));
+    // A .dld tells groups and flags; a list of names tells neither, so neither is offered.
+    QCOMPARE(tools->offeredGroups, database);
+    QCOMPARE(tools->offeredFlags, database);
     QVERIFY(Doc().IsModified());
     // One undo step takes the whole command back.
     QCOMPARE(Doc().History().undoCount, steps + 1);

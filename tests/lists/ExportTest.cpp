@@ -140,6 +140,11 @@ TEST(Export, HtmlIsOneEscapedTableRowPerService) {
   EXPECT_NE(html.find("<td>Comma, &quot;Quote&quot;</td>"), std::string::npos);
   EXPECT_NE(html.find("Break &lt;b&gt;</td>"), std::string::npos);
   EXPECT_EQ(html.find("<b>"), std::string::npos);
+  // People read the table: its heads are words, the field names stay in CSV and JSON.
+  EXPECT_NE(html.find("<th>Symbol rate</th><th>Provider</th><th>Service ID</th><th>PMT PID</th>"),
+            std::string::npos);
+  EXPECT_EQ(html.find("symbol_rate"), std::string::npos);
+  EXPECT_EQ(html.find("pmt_pid"), std::string::npos);
 }
 
 }  // namespace

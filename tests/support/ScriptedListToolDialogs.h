@@ -23,11 +23,15 @@ class ScriptedListToolDialogs : public ListToolDialogs {
   int duplicateDialogs = 0;
   std::vector<std::pair<std::string, std::string>> reports;  // title and text
 
-  bool AskApplyOrderOptions(const std::string&, lists::ApplyOrderOptions& options) override {
+  bool AskApplyOrderOptions(const std::string&, bool groups, bool flags,
+                            lists::ApplyOrderOptions& options) override {
+    offeredGroups = groups;
+    offeredFlags = flags;
     if (!applyOrderOptions) return false;
     options = *applyOrderOptions;
     return true;
   }
+  bool offeredGroups = false, offeredFlags = false;  // what the last apply-order dialog offered
   bool ChooseDuplicateDeletions(const lists::DuplicateReport& report, std::vector<int>& deletions) override {
     ++duplicateDialogs;
     shownDuplicates = report;
