@@ -6,6 +6,7 @@ set -euo pipefail
 TORVANE_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6svg6 libqt6printsupport6
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   liblzo2-dev libsimpleini-dev libicu-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   dpkg-dev appstream desktop-file-utils libxml2-utils groff-base file

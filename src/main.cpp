@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/OptionValues.h"
+#include "app/SettingsFile.h"
 #include "app/SettingsLocation.h"
 #include "app/StartupOptions.h"
 #include "doc/ChannelTools.h"
@@ -11,6 +13,7 @@
 #include "link/window/SerialTransferCommands.h"
 #include "window/BuildSwitches.h"
 #include "window/TSDIAppForm.h"
+#include "window/WindowTranslation.h"
 
 int main(int argc, char** argv) {
   // --help, --version and bad options are answered before the window system is needed.
@@ -20,6 +23,11 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   ConfigureApplication();
+  // The window's language: --language for this run, else the Options' choice, else the system's.
+  {
+    SettingsFile settings(SettingsFilePath(ProgramFolder()));
+    InstallWindowLanguage(app, request.languageGiven ? request.language : ReadOptions(settings).language);
+  }
 
   TSDIAppForm form(ProgramFolder());
   // The document commands work on the window through DocumentHost; the window runs them through

@@ -37,6 +37,7 @@ OptionValues ReadOptions(SettingsFile& s) {
   o.showUpgrade = ReadBool(s, "Show Rule Of Upgrade");
   o.showDownload = ReadBool(s, "Show Rule Of Download");
   o.keepBackup = ReadBool(s, kKeepBackupKey);
+  o.language = s.ReadText(kOptionsSection, kLanguageKey, "");
   for (int p = 1; p <= kPortCount; ++p)
     o.portDevices[p - 1] = s.ReadText(kPortsSection, ("COM" + std::to_string(p)).c_str(), "");
   return o;
@@ -63,5 +64,6 @@ void WriteOptions(SettingsFile& s, const OptionValues& o) {
   s.WriteInt(kOptionsSection, "Show Rule Of Upgrade", b(o.showUpgrade));
   s.WriteInt(kOptionsSection, "Show Rule Of Download", b(o.showDownload));
   s.WriteInt(kOptionsSection, kKeepBackupKey, b(o.keepBackup));
+  s.WriteText(kOptionsSection, kLanguageKey, o.language);
   s.Save();
 }

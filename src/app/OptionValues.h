@@ -12,6 +12,7 @@ inline constexpr const char* kOptionsSection = "MANAGE_OPTIONS";
 inline constexpr const char* kPortsSection = "PORTS";
 inline constexpr int kPortCount = 10;
 inline constexpr const char* kKeepBackupKey = "Keep Backup Of Replaced File";
+inline constexpr const char* kLanguageKey = "Language";
 
 struct OptionValues {
   uint8_t port = 1;  // COM1 ... COM10
@@ -33,6 +34,9 @@ struct OptionValues {
   bool showDownload = true;
   // Our own: the first save of a run over an existing file keeps the old file as NAME.bak.
   bool keepBackup = true;
+  // Our own: the language of the window ("de", "tr", ...); empty for the system's language. It
+  // takes effect when the editor starts.
+  std::string language;
   // Device of COM1 ... COM10 from section PORTS; empty where the file names none.
   std::array<std::string, kPortCount> portDevices;
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/AppInfo.h"
+#include "app/WindowLanguages.h"
 #include "files/PartitionMaps.h"
 
 namespace {
@@ -54,6 +55,19 @@ StartupRequest ParseStartupArguments(const std::vector<std::string>& args) {
     } else if (arg == "--version" || arg == "-v") {
       request.action = StartupRequest::ShowVersion;
       return request;
+    } else if (arg == "--language" || arg.rfind("--language=", 0) == 0) {
+      std::string code;
+      if (arg == "--language") {
+        if (++i == args.size())
+          return bad("option '--language' needs a language code (" + WindowLanguageCodes() + ")");
+        code = args[i];
+      } else {
+        code = arg.substr(std::string("--language=").size());
+      }
+      if (!code.empty() && !FindWindowLanguage(code))
+        return bad("unknown language '" + code + "' (" + WindowLanguageCodes() + ")");
+      request.languageGiven = true;
+      request.language = code;
     } else if (const int words = ToolkitOptionWords(arg)) {
       if (words == 2 && ++i == args.size()) return bad("option '" + arg + "' needs a value");
     } else {
@@ -73,9 +87,13 @@ std::string StartupUsage() {
          " set-top receivers: satellites, transponders, services,\n"
          "providers, CA systems, favorite groups and the receiver's settings.\n"
          "\n"
-         "  FILE.dld       open this receiver data or default file when the window is up\n"
-         "  -h, --help     show this help and exit\n"
-         "  -v, --version  show the version and exit\n"
+         "  FILE.dld         open this receiver data or default file when the window is up\n"
+         "  --language CODE  the window's language for this run: " +
+         WindowLanguageCodes() +
+         "\n"
+         "                   (empty: the system's; Options > Language keeps a choice)\n"
+         "  -h, --help       show this help and exit\n"
+         "  -v, --version    show the version and exit\n"
          "\n"
          "Options of the Qt window system (-platform NAME, -style NAME, ...) are passed on.\n"
          "The same files from scripts: torvane-cli --help.\n";

@@ -1,4 +1,5 @@
-// The command line of the window program: `torvane [--help] [--version] [FILE.dld]`. Read
+// The command line of the window program: `torvane [--help] [--version] [--language CODE]
+// [FILE.dld]`. Read
 // before the window system starts, so that --help and --version work without a display.
 #pragma once
 #include <string>
@@ -6,8 +7,10 @@
 
 struct StartupRequest {
   enum Action { OpenWindow, ShowHelp, ShowVersion, BadUsage } action = OpenWindow;
-  std::string file;   // OpenWindow: the file to open once the window is up; empty for none
-  std::string error;  // BadUsage: what was wrong
+  std::string file;  // OpenWindow: the file to open once the window is up; empty for none
+  bool languageGiven = false;
+  std::string language;  // OpenWindow: --language CODE, for this run over the Options' choice
+  std::string error;     // BadUsage: what was wrong
 };
 
 // Reads the arguments after the program name. The window toolkit's own options (-platform NAME,

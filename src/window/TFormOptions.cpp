@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +13,8 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include "app/WindowLanguages.h"
 
 TFormOptions::TFormOptions(OptionValues& options, SettingsFile& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -58,6 +61,18 @@ TFormOptions::TFormOptions(OptionValues& options, SettingsFile& settings, QWidge
   connect(m_downloadRun, &QCheckBox::clicked, this, &TFormOptions::CB_DownloadRunClick);
   m_keepBackup = new QCheckBox("Keep a backup of the replaced file", com);
   m_keepBackup->setObjectName("CB_KeepBackup");
+  // The window's language: the system's, or one of the languages the window speaks, each under
+  // its own name. It is read when the editor starts.
+  m_language = new QComboBox(com);
+  m_language->setObjectName("CB_Language");
+  m_language->addItem("System default", QString());
+  for (const WindowLanguage& l : kWindowLanguages)
+    m_language->addItem(QString::fromUtf8(l.name), QString::fromLatin1(l.code));
+  auto* languageLabel = new QLabel("&Language:", com);
+  languageLabel->setObjectName("L_Language");
+  languageLabel->setBuddy(m_language);
+  auto* languageNote = new QLabel("Takes effect when Torvane starts again.", com);
+  languageNote->setObjectName("L_LanguageNote");
 
   auto* comLayout = new QVBoxLayout(com);
   auto* groups = new QHBoxLayout;
@@ -67,6 +82,11 @@ TFormOptions::TFormOptions(OptionValues& options, SettingsFile& settings, QWidge
   comLayout->addWidget(m_upgradeRun);
   comLayout->addWidget(m_downloadRun);
   comLayout->addWidget(m_keepBackup);
+  auto* language = new QHBoxLayout;
+  language->addWidget(languageLabel);
+  language->addWidget(m_language);
+  language->addWidget(languageNote, 1);
+  comLayout->addLayout(language);
   m_devices = new QLabel(com);
   m_devices->setObjectName("L_Devices");
   m_devices->setWordWrap(true);
@@ -108,6 +128,8 @@ void TFormOptions::FormCreate() {
   m_upgradeRun->setChecked(m_options.showUpgrade);
   m_downloadRun->setChecked(m_options.showDownload);
   m_keepBackup->setChecked(m_options.keepBackup);
+  const int language = m_language->findData(QString::fromStdString(m_options.language));
+  m_language->setCurrentIndex(language >= 0 ? language : 0);
   ShowDevices();
 }
 
@@ -133,6 +155,7 @@ void TFormOptions::SB_OKClick() {
   m_options.port = static_cast<uint8_t>(m_pendingPort);
   m_options.satcoDxWithSame = 1;
   m_options.keepBackup = m_keepBackup->isChecked();
+  m_options.language = m_language->currentData().toString().toStdString();
   WriteOptions(m_settings, m_options);
   accept();
 }

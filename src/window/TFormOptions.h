@@ -7,6 +7,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -43,5 +44,6 @@ class TFormOptions : public QDialog {
   QCheckBox* m_upgradeRun;
   QCheckBox* m_downloadRun;
   QCheckBox* m_keepBackup;  // committed by OK
+  QComboBox* m_language;    // committed by OK; read when the editor starts
   QLabel* m_devices;
 };

@@ -31,6 +31,7 @@ TEST(Options, FirstStartWithoutSettingsFileGivesDefaults) {
   EXPECT_EQ(o.satcoDxWithNew, 0);
   EXPECT_TRUE(o.showSatcoDx && o.showOptimize && o.showUpgrade && o.showDownload);
   EXPECT_TRUE(o.keepBackup);
+  EXPECT_EQ(o.language, "");  // the system's language
   EXPECT_EQ(o.PortDevice(1), "/dev/ttyS0");
   EXPECT_TRUE(ReadRecentFiles(settings).empty());
 }
@@ -45,16 +46,30 @@ TEST(Options, WriteUsesExactKeysAndReadsBack) {
   o.satcoDxWithNew = 2;
   o.showDownload = false;
   o.keepBackup = false;
+  o.language = "de";
   WriteOptions(settings, o);
 
   const std::string text = ReadText(path);
-  for (const char* line :
-       {"[MANAGE_OPTIONS]", "Com=7", "Options Multiple Tp=1", "Options Multiple Tp Freq=1",
-        "Options Multiple Tp Symbol=1", "Options Multiple Tp Polarity=1", "Options Multiple Tp Fect=0",
-        "Options Unused Tp=1", "SatcoDX With Same=0", "SatcoDX With Same Tp Freq=-3",
-        "SatcoDX With Same Tp Symbol=1", "SatcoDX With Same Tp Polarity=1", "SatcoDX With Same Tp Fect=1",
-        "SatcoDX With New=2", "Show Rule Of SatcoDX=1", "Show Rule Of Optimize=1", "Show Rule Of Upgrade=1",
-        "Show Rule Of Download=0", "Keep Backup Of Replaced File=0"})
+  for (const char* line : {"[MANAGE_OPTIONS]",
+                           "Com=7",
+                           "Options Multiple Tp=1",
+                           "Options Multiple Tp Freq=1",
+                           "Options Multiple Tp Symbol=1",
+                           "Options Multiple Tp Polarity=1",
+                           "Options Multiple Tp Fect=0",
+                           "Options Unused Tp=1",
+                           "SatcoDX With Same=0",
+                           "SatcoDX With Same Tp Freq=-3",
+                           "SatcoDX With Same Tp Symbol=1",
+                           "SatcoDX With Same Tp Polarity=1",
+                           "SatcoDX With Same Tp Fect=1",
+                           "SatcoDX With New=2",
+                           "Show Rule Of SatcoDX=1",
+                           "Show Rule Of Optimize=1",
+                           "Show Rule Of Upgrade=1",
+                           "Show Rule Of Download=0",
+                           "Keep Backup Of Replaced File=0",
+                           "Language=de"})
     EXPECT_NE(text.find(std::string(line) + "\n"), std::string::npos) << line;
 
   SettingsFile again(path);
@@ -66,6 +81,7 @@ TEST(Options, WriteUsesExactKeysAndReadsBack) {
   EXPECT_FALSE(r.showDownload);
   EXPECT_TRUE(r.showUpgrade);
   EXPECT_FALSE(r.keepBackup);
+  EXPECT_EQ(r.language, "de");
 }
 
 TEST(Options, HandEditedValuesAndPortsSection) {

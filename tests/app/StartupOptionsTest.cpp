@@ -35,4 +35,30 @@ TEST(StartupOptions, FindsTheFileAmongToolkitOptions) {
   }
 }
 
+TEST(StartupOptions, LanguageForOneRun) {
+  struct Row {
+    std::vector<std::string> args;
+    StartupRequest::Action action;
+    bool given;
+    std::string language;
+  };
+  const Row rows[] = {
+      {{"demo.dld"}, StartupRequest::OpenWindow, false, ""},
+      {{"--language", "de", "demo.dld"}, StartupRequest::OpenWindow, true, "de"},
+      {{"--language=fa"}, StartupRequest::OpenWindow, true, "fa"},
+      {{"--language", "de_AT"}, StartupRequest::OpenWindow, true, "de_AT"},
+      {{"--language="}, StartupRequest::OpenWindow, true, ""},  // the system's language
+      {{"--language", "xx"}, StartupRequest::BadUsage, false, ""},
+      {{"--language"}, StartupRequest::BadUsage, false, ""},
+  };
+  for (const Row& r : rows) {
+    const StartupRequest request = ParseStartupArguments(r.args);
+    SCOPED_TRACE(testing::PrintToString(r.args));
+    EXPECT_EQ(request.action, r.action) << request.error;
+    if (r.action != StartupRequest::OpenWindow) continue;
+    EXPECT_EQ(request.languageGiven, r.given);
+    EXPECT_EQ(request.language, r.language);
+  }
+}
+
 }  // namespace
