@@ -38,7 +38,8 @@ enum MessageCode : uint16_t {
   kMsgDownloadDefaultCaption = 63,
 };
 
-// Text of a catalogue code; codes not in the table give "No Error!".
+// Text of a catalogue code in the window's language (English where none is installed); codes not
+// in the table give "No Error!".
 std::string GetMessageText(uint16_t code);
 
 enum class NoticeKind { Error, Confirmation, Warning };
