@@ -124,6 +124,7 @@ void CheckLaidOut(QWidget* container, QStringList* faults) {
       *faults << QString("%1 cuts \"%2\"").arg(name(w), text);
   }
 }
+
 // The shown grids under `sheet`: the head captions fit their columns, and the columns fill the
 // grid's width, no more (no scrolling sideways) and no less (no blank band).
 void CheckGrids(QWidget* sheet, QStringList* faults) {
