@@ -19,7 +19,6 @@
 #include "files/PartitionMaps.h"
 #include "ui/FavoriteGridModel.h"
 #include "ui/GridCellDelegate.h"
-#include "ui/HeadFit.h"
 
 namespace {
 const char kListCaption[] = "      Service    List";
@@ -134,9 +133,7 @@ PageGridView* FavoritePage::MakeGrid(const char* name, const QString& listCaptio
   grid->setModel(model);
   grid->setItemDelegate(new GridCellDelegate(
       [this, model](int row) { return m_db.IsServiceMarked(model->ServiceAtRow(row)); }, {}, grid));
-  grid->horizontalHeader()->resizeSection(0, 40);
-  grid->horizontalHeader()->resizeSection(1, 330);
-  FitHeadCaptions(grid);
+  grid->SetColumnWidths({40, 330}, {{1, 0}});  // the names take the width of the list
   return grid;
 }
 

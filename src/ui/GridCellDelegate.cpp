@@ -45,8 +45,12 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->setFont(font);
   painter->setPen(style.text);
   const QString text = index.data(Qt::DisplayRole).toString();
-  if (!text.isEmpty())
-    painter->drawText(r.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  if (!text.isEmpty()) {
+    // A text longer than its column ends in an ellipsis, so that a cut name looks cut.
+    const QRect room = r.adjusted(1, 1, 0, 0);
+    painter->drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      painter->fontMetrics().elidedText(text, Qt::ElideRight, room.width()));
+  }
   const QVariant picture = index.data(Qt::DecorationRole);
   if (picture.typeId() == QMetaType::QPixmap)
     painter->drawPixmap(r.topLeft() + index.data(PageGridModel::kPictureOffsetRole).toPoint(),

@@ -61,6 +61,19 @@ inline QMenu* NewTagMenu(QWidget* parent, const char* name, const QStringList& c
   return menu;
 }
 
+// The width `field` (an edit or a combo box) needs to show the widest of `samples` whole: the
+// text with the field's frame and margins, and the arrow of a combo box.
+int FieldWidthFor(const QWidget* field, const QStringList& samples);
+// The same for `chars` characters of a lower-case letter's width (a name).
+int FieldWidthForChars(const QWidget* field, int chars);
+// A field of a bar that gives width back when the bar is short of room, down to `minimum`, and
+// takes up to `maximum` when there is room. A field that `takesFreeWidth` (a name) takes the
+// bar's free width before the end of the bar does; the others take no more than their size hint.
+void SetFieldWidths(QWidget* field, int minimum, int maximum, bool takesFreeWidth = false);
+// Lets `w` (a field, or a panel of fields) take the free width of its bar before the end of the
+// bar does, or not.
+void SetTakesFreeWidth(QWidget* w, bool takes = true);
+
 // An unchanged text keeps the cursor and the selection.
 inline void ShowText(QLineEdit* edit, const QString& text) {
   if (edit->text() != text) edit->setText(text);

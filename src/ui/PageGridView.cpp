@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <algorithm>
+#include <utility>
 
 bool PageGridHandler::GridMouseMove(PageGridView& grid, int column, int row, Qt::MouseButtons buttons) {
   (void)grid, (void)column, (void)row, (void)buttons;
@@ -98,6 +99,71 @@ void PageGridView::TabInto(std::initializer_list<QWidget*> bars) {
       previous = w;
     }
   }
+}
+
+void PageGridView::SetColumnWidths(std::vector<int> widths, std::vector<StretchColumn> stretch) {
+  m_widths = std::move(widths);
+  m_stretch = std::move(stretch);
+  FitColumns();
+}
+
+void PageGridView::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);  // the viewport's resizes arrive here too
+  FitColumns();
+}
+
+void PageGridView::FitColumns() {
+  if (m_widths.empty() || !model() || m_fitting) return;
+  m_fitting = true;
+  QHeaderView* head = horizontalHeader();
+  const int count = std::min(static_cast<int>(m_widths.size()), model()->columnCount());
+  auto shown = [&](int c) { return c >= 0 && c < count && m_widths[static_cast<size_t>(c)] >= 0; };
+  // What a shown head row needs to show a caption unelided: its font, picture and margins.
+  auto caption = [head](int c) { return head->isHidden() ? 0 : head->sectionSizeHint(c); };
+  std::vector<int> size(static_cast<size_t>(count), 0);
+  std::vector<StretchColumn> sharing;
+  for (const StretchColumn& s : m_stretch)
+    if (shown(s.column)) sharing.push_back({s.column, std::max(s.minimum, caption(s.column))});
+  int room = viewport()->width();
+  for (int c = 0; c < count; ++c) {
+    setColumnHidden(c, !shown(c));
+    if (!shown(c)) continue;
+    size[static_cast<size_t>(c)] = std::max(m_widths[static_cast<size_t>(c)], caption(c));
+    if (std::none_of(sharing.begin(), sharing.end(), [c](const StretchColumn& s) { return s.column == c; }))
+      room -= size[static_cast<size_t>(c)];
+  }
+  // The sharing columns split the room by their set widths; one whose share is below its minimum
+  // keeps its minimum and the others split the rest.
+  const auto widthOf = [this](const StretchColumn& s) {
+    return std::max(1, m_widths[static_cast<size_t>(s.column)]);
+  };
+  for (bool again = true; again && !sharing.empty();) {
+    again = false;
+    int total = 0;
+    for (const StretchColumn& s : sharing) total += widthOf(s);
+    for (auto it = sharing.begin(); it != sharing.end(); ++it) {
+      if (static_cast<long long>(room) * widthOf(*it) / total >= it->minimum) continue;
+      size[static_cast<size_t>(it->column)] = it->minimum;
+      room -= it->minimum;
+      sharing.erase(it);
+      again = true;
+      break;
+    }
+  }
+  int total = 0;
+  for (const StretchColumn& s : sharing) total += widthOf(s);
+  int left = room;
+  for (size_t i = 0; i < sharing.size(); ++i) {
+    const int share = i + 1 == sharing.size()
+                          ? left
+                          : static_cast<int>(static_cast<long long>(room) * widthOf(sharing[i]) / total);
+    size[static_cast<size_t>(sharing[i].column)] = share;
+    left -= share;
+  }
+  for (int c = 0; c < count; ++c)
+    if (shown(c) && head->sectionSize(c) != size[static_cast<size_t>(c)])
+      head->resizeSection(c, size[static_cast<size_t>(c)]);
+  m_fitting = false;
 }
 
 void PageGridView::SetDropsAccepted(bool on) {

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QTableView>
 #include <initializer_list>
+#include <vector>
 
 class PageGridView;
 
@@ -62,12 +63,24 @@ class PageGridView : public QTableView {
   // arrows move within the grid.
   void TabInto(std::initializer_list<QWidget*> bars);
 
+  // A column that shares the grid's width with the others of its kind.
+  struct StretchColumn {
+    int column;
+    int minimum;  // pixels; never less than what the head caption needs
+  };
+  // Sets the widths of the columns in pixels (-1 hides a column). A shown column is never
+  // narrower than its head caption. The `stretch` columns take what the others leave of the
+  // grid's width, shared in proportion to their set widths, and give it back as the grid
+  // narrows, down to their minimums; only then does the grid scroll sideways.
+  void SetColumnWidths(std::vector<int> widths, std::vector<StretchColumn> stretch = {});
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -76,7 +89,11 @@ class PageGridView : public QTableView {
  private:
   QString SourceOf(const QDropEvent* event) const;
   void StartDrag();
+  void FitColumns();
 
+  std::vector<int> m_widths;
+  std::vector<StretchColumn> m_stretch;
+  bool m_fitting = false;
   PageGridHandler& m_handler;
   QPoint m_pressPos;
   bool m_pressed = false;

@@ -9,11 +9,12 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
 #include "db/M_database.h"
 #include "db/RecordLatin1.h"
 #include "ui/GridCellDelegate.h"
-#include "ui/HeadFit.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
 #include "ui/SatelliteGridModel.h"
@@ -61,9 +62,9 @@ SatellitePage::SatellitePage(PageHost& form) : PageBase(form, PageTab::Satellite
   m_delegate = new GridCellDelegate({}, {}, this);
   m_delegate->SetFocusFrame(true);
   m_grid->setItemDelegate(m_delegate);
-  for (int c = 0; c < SatelliteGridModel::kColumns; ++c)
-    m_grid->setColumnWidth(c, SatelliteGridModel::ColumnWidth(c));
-  FitHeadCaptions(m_grid);
+  std::vector<int> widths;
+  for (int c = 0; c < SatelliteGridModel::kColumns; ++c) widths.push_back(SatelliteGridModel::ColumnWidth(c));
+  m_grid->SetColumnWidths(std::move(widths), {{2, 120}});  // the name fits the panel
   panelLayout->addWidget(m_grid);
   body->addWidget(panel);
   m_LB_AntennaSer = new QListWidget(this);

@@ -116,6 +116,10 @@ void SatellitePage::BuildToolBar(QWidget* parent) {
       {m_CB_AntFreq, "MHz"}, {m_SB_22K, "22K"},       {m_SB_12V, "12V"},
       {m_SB_Power, "Power"}, {m_SB_DiSEqC, "DiSEqC"}, {m_SB_Motor, "Motor"}};
   for (const auto& [field, text] : labels) LabelField(field, text);
+  // The name, the longitude and the user frequency give width back when the window is narrow.
+  SetFieldWidths(m_E_AntName, FieldWidthForChars(m_E_AntName, 10), 150, true);
+  SetFieldWidths(m_E_SatLong, FieldWidthFor(m_E_SatLong, {"000.0 W"}), 70);
+  SetFieldWidths(m_CB_AntFreq, FieldWidthFor(m_CB_AntFreq, {"00000"}), 80);
 }
 
 void SatellitePage::BuildAutoScanBar(QWidget* parent) {

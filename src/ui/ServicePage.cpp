@@ -11,12 +11,13 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
+#include <utility>
+#include <vector>
 
 #include "app/MessageCatalogue.h"
 #include "db/M_database.h"
 #include "db/RecordLatin1.h"
 #include "ui/DropDownCombo.h"
-#include "ui/HeadFit.h"
 #include "ui/ServiceGridModel.h"
 #include "ui/WindowActions.h"
 
@@ -117,20 +118,18 @@ void ServicePage::ApplyLayout() {
   const bool program = !m_favEdit;
   QHeaderView* head = m_grid->horizontalHeader();
   if (program) {
-    static const int kWidths[ServiceGridModel::kProgramColumns] = {40, 200, 200, 230, -1, -1, -1, -1, -1, -1,
-                                                                   -1, -1,  30,  30,  30, 30, 60, 60, 60, 75};
-    for (int c = 0; c < ServiceGridModel::kProgramColumns; ++c) {
-      m_grid->setColumnHidden(c, kWidths[c] < 0);
-      if (kWidths[c] >= 0) m_grid->setColumnWidth(c, kWidths[c]);
-    }
+    // Name, provider and transponder share the width the other columns leave.
     head->show();
-    FitHeadCaptions(m_grid);
+    m_grid->SetColumnWidths(
+        {40, 200, 200, 230, -1, -1, -1, -1, -1, -1, -1, -1, 30, 30, 30, 30, 60, 60, 60, 75},
+        {{1, 120}, {2, 90}, {3, 130}});
   } else {
-    for (int c = 0; c < ServiceGridModel::kFavoriteColumns; ++c) {
-      m_grid->setColumnHidden(c, false);
-      m_grid->setColumnWidth(c, c == 0 ? 40 : c == 1 ? 150 : 19);
-    }
-    head->hide();  // TB_Service3 stands in its place
+    // The favorite buttons of TB_Service3 stand in for the head row, above columns of fixed width.
+    head->hide();
+    std::vector<int> widths(ServiceGridModel::kFavoriteColumns, 19);
+    widths[0] = 40;
+    widths[1] = 150;
+    m_grid->SetColumnWidths(std::move(widths));
   }
   m_TB_Service3->setVisible(!program);
   for (QToolButton* b : m_SB_Fav) b->setEnabled(!program);

@@ -210,6 +210,36 @@ void ServicePage::BuildEditBar(QWidget* parent) {
       {m_CB_SerTpPol, "Pol"},    {m_E_SerTpSys, "Sym kS/s"},
       {m_CB_SerTpMod, "Mod"}};
   for (const auto& [field, text] : labels) pagebars::LabelField(field, text);
+
+  // The fields give width back when the window is narrow, down to what their values need: a name
+  // of ten characters, a PID of four digits, a whole transponder label and every item of a list.
+  using pagebars::FieldWidthFor;
+  using pagebars::FieldWidthForChars;
+  using pagebars::SetFieldWidths;
+  const auto digits = [](QWidget* field, int count) { return FieldWidthFor(field, {QString(count, '0')}); };
+  const auto items = [](QComboBox* combo) {
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+    return FieldWidthFor(combo, texts);
+  };
+  SetFieldWidths(m_E_SerName, FieldWidthForChars(m_E_SerName, 10), 200, true);
+  for (QLineEdit* pid : {m_E_Pmt, m_E_Vid, m_E_Aud, m_E_PCR}) SetFieldWidths(pid, digits(pid, 4), 56);
+  SetFieldWidths(m_E_SID, digits(m_E_SID, 5), 62);
+  SetFieldWidths(m_CB_SerPro, FieldWidthForChars(m_CB_SerPro, 10), 200, true);
+  SetFieldWidths(m_CB_SerTp, FieldWidthFor(m_CB_SerTp, {"  00000-H-00000-S2"}), 230, true);
+  SetFieldWidths(m_CB_TerTpDetail, FieldWidthFor(m_CB_TerTpDetail, {"  000-[000.0  MHz]-[8 MHz]"}), 230,
+                 true);
+  for (DropDownCombo* list : {m_CB_SerTpFEC, m_CB_SerTpPol, m_CB_SerTpMod, m_CB_TerTpBW})
+    SetFieldWidths(list, items(list), list->maximumWidth());
+  SetFieldWidths(m_E_SerTpFre, digits(m_E_SerTpFre, 5), 70);
+  SetFieldWidths(m_E_SerTpSys, digits(m_E_SerTpSys, 5), 70);
+  SetFieldWidths(m_E_TerTpFre_Sev, digits(m_E_TerTpFre_Sev, 7), 80);
+  SetFieldWidths(m_E_TerTpChNo_Sev, digits(m_E_TerTpChNo_Sev, 3), 60);
+  // The transponder panels share the row's free width with the provider, for their chooser.
+  for (QWidget* panel : {m_P_TerTp_sev, m_P_SatTp_Sev}) {
+    EndBar(panel);
+    pagebars::SetTakesFreeWidth(panel);
+  }
 }
 
 void ServicePage::BuildFavoriteBar(QWidget* parent) {

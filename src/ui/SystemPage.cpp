@@ -62,7 +62,6 @@ int SystemPage::LanguageItem(int code) const {
 void SystemPage::RefreshSystemPage() {
   if (!Loaded()) return;
   FillLanguageLists();
-  layout()->setContentsMargins(170, 50, 0, 0);
   ShowSystemSettings();
 }
 

@@ -109,8 +109,12 @@ void SystemPage::BuildPage() {
   layout->addWidget(m_S_SysMain);
   auto* body = new QWidget;
   body->setObjectName("S_SysMainBody");
+  // The panels start at the top left and share the width; from the window's minimum size up the
+  // page needs no scrolling sideways, and scrolls downwards only when the window is too low.
   auto* panels = new QGridLayout(body);
+  panels->setContentsMargins(6, 4, 6, 4);
   panels->setHorizontalSpacing(12);
+  panels->setVerticalSpacing(6);
   m_S_SysMain->setWidget(body);
 
   QGroupBox* lang = NewPanel("P_SysLanguage", "Language Setting");
@@ -241,7 +245,7 @@ void SystemPage::BuildPage() {
   panels->addLayout(middle, 1, 1);
   panels->addWidget(misc, 1, 2, Qt::AlignTop);
   panels->setRowStretch(2, 1);
-  panels->setColumnStretch(3, 1);
+  for (int column = 0; column < 3; ++column) panels->setColumnStretch(column, 1);
   // Kept hidden with their labels.
   for (QComboBox* hidden : {m_CB_Panel, m_CB_SerSwi}) {
     hidden->hide();

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <utility>
+#include <vector>
 
 #include "db/M_database.h"
 #include "db/RecordLatin1.h"
@@ -186,9 +187,14 @@ void TransponderPage::FillTransponderGrid() {
   const int keep = GridRow();
   const bool terrestrial = !Satellite();
   m_model->Fill(terrestrial);
-  for (int c = 0; c < m_model->columnCount(); ++c)
-    m_grid->setColumnWidth(c, TransponderGridModel::ColumnWidth(terrestrial, c));
-  FitHeadCaptions(m_grid);
+  // The columns keep their widths and share what the panel has beyond them.
+  std::vector<int> widths;
+  std::vector<PageGridView::StretchColumn> stretch;
+  for (int c = 0; c < m_model->columnCount(); ++c) {
+    widths.push_back(TransponderGridModel::ColumnWidth(terrestrial, c));
+    stretch.push_back({c, widths.back()});
+  }
+  m_grid->SetColumnWidths(std::move(widths), std::move(stretch));
   m_P_TP->setFixedWidth(terrestrial ? 450 : 570);
   SetGridRow(keep);
 }
@@ -232,6 +238,7 @@ void TransponderPage::FillTransponderServices() {
   for (int i = 1; i <= m_db.GetServiceViewCount(); ++i)
     items << QString("%1:  %2").arg(i).arg(Q(m_db.GetServiceName(m_db.GetServiceViewEntry(i))));
   m_LB_SatTpSer->addItems(items);
+  FitListColumns(m_LB_SatTpSer);
 }
 
 void TransponderPage::RefreshTransponderRows() {

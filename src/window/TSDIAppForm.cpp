@@ -76,6 +76,8 @@ TSDIAppForm::TSDIAppForm(const std::string& programFolder, QWidget* parent)
   BuildCentralArea();
   BuildKeys();
   ListSwitchedControls();
+  // Every page is laid out whole from this size up.
+  setMinimumSize(kMinimumWidth, kMinimumHeight);
   // The size the window returns to from maximised, and what it has where nothing maximises it.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QSize room = screen->availableGeometry().size();

@@ -44,6 +44,10 @@ class TSDIAppForm : public QMainWindow, public DocumentHost, public PageHost {
   explicit TSDIAppForm(const std::string& programFolder, QWidget* parent = nullptr);
   ~TSDIAppForm() override;
 
+  // The smallest size of the window: every page fits it without overlap or cut text.
+  static constexpr int kMinimumWidth = 1024;
+  static constexpr int kMinimumHeight = 700;
+
   // WindowServices
   Document& Doc() override { return *m_Document; }
   UserDialogs& Dialogs() override { return *m_Dialogs; }

@@ -36,7 +36,8 @@ QToolButton* TSDIAppForm::AddToolButton(const char* name, const QString& caption
   b->setToolTip(ShortHint(hint));
   b->setStatusTip(LongHint(hint));
   b->setAutoRaise(true);
-  b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  // Captions under the pictures keep the whole tool bar within the window's minimum width.
+  b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   b->setIconSize(QSize(20, 20));
   return b;
 }
@@ -186,6 +187,7 @@ void TSDIAppForm::BuildToolBar() {
   QToolBar* bar = m_ToolBar1 = addToolBar("Tools");
   bar->setObjectName("ToolBar1");
   bar->setMovable(false);
+  bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);  // the buttons made from actions, too
 
   QToolButton* open = m_TB_Open = AddToolButton("TB_Open", "&Open", "Open|Open a file");
   open->setIcon(IconSetIcon("open"));
