@@ -36,7 +36,10 @@ class FindResultModel : public QAbstractTableModel {
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QVariant();
-    return section == 0 ? QStringLiteral("Index") : QStringLiteral("      Service    List");
+    //: Head of the column of the found services' numbers
+    if (section == 0) return FormFind::tr("Index");
+    //: Head of a list of services; the spaces place it in its column and may be changed
+    return FormFind::tr("      Service    List");
   }
 
  private:
@@ -46,18 +49,18 @@ class FindResultModel : public QAbstractTableModel {
 FormFind::FormFind(m_DataBase& db, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_search(db) {
   setObjectName("FormFind");
-  setWindowTitle("Search Service");
+  setWindowTitle(tr("Search Service"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
-  auto* group = new QGroupBox("Search Service Name:", this);
+  auto* group = new QGroupBox(tr("Search Service Name:"), this);
   auto* row = new QHBoxLayout(group);
   m_E_ProgName = new QLineEdit(group);
   m_E_ProgName->setObjectName("E_ProgName");
   m_E_ProgName->setMaxLength(32);
   row->addWidget(m_E_ProgName, 1);
-  auto* find = new QPushButton("Find", group);
+  auto* find = new QPushButton(tr("Find"), group);
   find->setObjectName("SB_Find");
-  auto* close = new QPushButton("Cancel", group);
+  auto* close = new QPushButton(tr("Cancel"), group);
   close->setObjectName("SB_Close");
   find->setAutoDefault(false);
   close->setAutoDefault(false);

@@ -16,19 +16,21 @@ FormMove::FormMove(PageHost& form, QWidget* parent)
       m_form(form),
       m_move(GetMessageText(kMsgInvalidData)) {
   setObjectName("FormMove");
-  setWindowTitle("Service Move");
+  setWindowTitle(tr("Service Move"));
   setModal(true);
   auto* layout = new QGridLayout(this);
-  auto* label = new QLabel("Service move to :", this);
+  //: Label of the field for the place in the list (a number) the services move to
+  auto* label = new QLabel(tr("Service move to :"), this);
   label->setObjectName("Label1");
   m_E_Move = new QLineEdit(this);
   m_E_Move->setObjectName("E_Move");
   InstallDigitsOnlyFilter(m_E_Move);  // E_MoveKeyPress: digits and backspace only
   m_L_Area = new QLabel(this);
   m_L_Area->setObjectName("L_Area");
-  auto* go = new QPushButton("Go", this);
+  //: Button: moves the services
+  auto* go = new QPushButton(tr("Go"), this);
   go->setObjectName("SB_OK");
-  auto* cancel = new QPushButton("Cancel", this);
+  auto* cancel = new QPushButton(tr("Cancel"), this);
   cancel->setObjectName("SB_Can");
   go->setAutoDefault(false);
   cancel->setAutoDefault(false);
@@ -44,7 +46,9 @@ FormMove::FormMove(PageHost& form, QWidget* parent)
 
 int FormMove::Run(int viewCount) {
   m_move.Show(viewCount);
-  m_L_Area->setText(FromRecord(m_move.AreaLabel()));
+  //: The places in the list a service can move to: from 1 to %1
+  m_areaText = tr("(area: 1 ~ %1)").arg(viewCount);
+  m_L_Area->setText(m_areaText);
   exec();
   hide();
   return m_move.Result();
@@ -55,7 +59,10 @@ void FormMove::SB_OKClick() {
     accept();
     return;
   }
-  m_form.Dialogs().Notify(notice::kValidationError, m_move.ErrorText());
+  // The move logic's ErrorText in the window's language: the catalogue's "Invalid data." and the
+  // range.
+  m_form.Dialogs().Notify(notice::kValidationError,
+                          GetMessageText(kMsgInvalidData) + "\n\n" + m_areaText.toStdString());
   m_E_Move->clear();
   m_E_Move->setFocus();
 }

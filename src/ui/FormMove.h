@@ -28,4 +28,5 @@ class FormMove : public QDialog {
   ServiceMoveTo m_move;
   QLineEdit* m_E_Move = nullptr;
   QLabel* m_L_Area = nullptr;
+  QString m_areaText;  // the range the dialog offers, as L_Area shows it
 };
