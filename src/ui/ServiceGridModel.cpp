@@ -37,12 +37,17 @@ QString ServiceGridModel::CellText(int gridRow, int column) const {
   switch (column) {
     case ColProvider: {
       const int p = m_db.GetServiceProvider(s);
-      if (p < 0) return refreshed ? QStringLiteral("NO Provider") : QString();
+      //: Provider column of a service without a provider
+      if (p < 0) return refreshed ? tr("NO Provider") : QString();
       return FromRecord(m_db.GetProviderName(p));
     }
     case ColTransponder: {
       const int t = m_db.GetServiceTransponder(s);
-      if (t < 0) return refreshed ? QStringLiteral("NO TP") : QStringLiteral(" NO TP");
+      if (t < 0) {
+        //: Transponder column of a service without a transponder
+        const QString none = tr("NO TP");
+        return refreshed ? none : QStringLiteral(" ") + none;
+      }
       return FromRecord(m_db.GetTransponderLabel(t, m_db.GetViewDelivery()));
     }
     case ColVideo: return FromRecord(m_db.GetServiceVideoPidText(s));
@@ -84,14 +89,19 @@ QVariant ServiceGridModel::HeadData(int section, int role) const {
   switch (role) {
     case Qt::DisplayRole: {
       if (m_layout == Favorite) {
-        if (section == 0) return QStringLiteral("ProNo");
-        if (section == 1) return QStringLiteral("Name");
-        return QStringLiteral("Fav%1").arg(section - 1, 2, 10, QLatin1Char('0'));
+        //: Head of the column of program numbers: the service's place in the list
+        if (section == 0) return tr("ProNo");
+        if (section == 1) return tr("Name");
+        //: Head of the column of favorite group %1 (01 to 32)
+        return tr("Fav%1").arg(section - 1, 2, 10, QLatin1Char('0'));
       }
+      // The flag columns show pictures instead.
       static const char* const kCaptions[kProgramColumns] = {
-          "ProNo", "Name", "Provider", "Transponder", "",      "",    "",  "", "", "", "", "", "",
-          "",      "",     "",         "Video",       "Audio", "PCR", "ID"};
-      return QString::fromLatin1(kCaptions[section]);
+          QT_TR_NOOP("ProNo"), QT_TR_NOOP("Name"), QT_TR_NOOP("Provider"), QT_TR_NOOP("Transponder"), "", "",
+          "", "", "", "", "", "", "", "", "", "", QT_TR_NOOP("Video"), QT_TR_NOOP("Audio"), QT_TR_NOOP("PCR"),
+          //: Head of the column of service IDs
+          QT_TR_NOOP("ID")};
+      return *kCaptions[section] ? tr(kCaptions[section]) : QString();
     }
     case Qt::DecorationRole: {
       if (m_layout != Program || section < ColLock || section > ColHd) return QVariant();
@@ -100,9 +110,10 @@ QVariant ServiceGridModel::HeadData(int section, int role) const {
       return ServiceIconPixmap(kIcons[section - ColLock]);
     }
     case Qt::ToolTipRole: {
-      static const char* const kHints[] = {"Original Sort", "Alpha Sort", "Provider Sort",
-                                           "Transponder Sort"};
-      if (m_layout == Program && section <= ColTransponder) return QString::fromLatin1(kHints[section]);
+      // A click on these heads sorts the list.
+      static const char* const kHints[] = {QT_TR_NOOP("Original Sort"), QT_TR_NOOP("Alpha Sort"),
+                                           QT_TR_NOOP("Provider Sort"), QT_TR_NOOP("Transponder Sort")};
+      if (m_layout == Program && section <= ColTransponder) return tr(kHints[section]);
       return QVariant();
     }
     default: return QVariant();

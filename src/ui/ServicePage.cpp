@@ -76,9 +76,35 @@ void ServicePage::RestartServiceList() {
 
 void ServicePage::RepaintGrid() { m_grid->viewport()->update(); }
 
+QString ServicePage::HdViewCaption(bool hdShown) {
+  //: Switch of the service list: back to all services (the list shows only the HD ones)
+  if (hdShown) return tr("OUT HDChannel");
+  //: Switch of the service list: show only the HD services
+  return tr("TO HDChannel");
+}
+
+QString ServicePage::FavoriteEditCaption(bool editing) {
+  //: Switch of the service grid: back to the service columns (it shows the favorite groups)
+  if (editing) return tr("OUT FAVEdit");
+  //: Switch of the service grid: show a column for each favorite group, to tick them
+  return tr("TO FAVEdit");
+}
+
+QString ServicePage::TransponderChooserText(int t) const {
+  const bool used = Satellite() ? m_db.IsTransponderUsed(t) : m_db.IsTerTransponderUsed(t);
+  //: Shown in the transponder or provider chooser when the service has none
+  if (!used) return QStringLiteral("  ") + tr("[Blank], Please Select.");
+  return FromRecord(m_db.GetTransponderLabel(t, m_db.GetViewDelivery()));
+}
+
+QString ServicePage::ProviderChooserText(int p) const {
+  if (p < 0) return QStringLiteral("  ") + tr("[Blank], Please Select.");
+  return QStringLiteral("  ") + FromRecord(m_db.GetProviderName(p));
+}
+
 void ServicePage::RefreshServicePage() {
   SetPasteEnabled(false);  // a refresh ends any pending cut
-  if (!OnHdPage()) m_SB_HdEdit->setText(m_db.GetHdViewFlag() ? "OUT HDChannel" : "TO HDChannel");
+  if (!OnHdPage()) m_SB_HdEdit->setText(HdViewCaption(m_db.GetHdViewFlag()));
   m_db.SetViewMode(m_db.GetHdViewFlag() ? VIEW_ALL_HD : VIEW_ALL);
   m_db.BuildSatelliteView();
   m_db.BuildProviderView();
@@ -168,7 +194,8 @@ void ServicePage::ShowCurrentService() {
   m_TB_SerAntHd->setEnabled(!m_favEdit);
   const bool satellite = Satellite();
   if (s < 0) {
-    ShowText(m_E_SerName, QStringLiteral("No Service"));
+    //: Shown in the name field when the list has no service
+    ShowText(m_E_SerName, tr("No Service"));
     if (satellite) {
       const QString label = FromRecord(m_db.GetAntennaLabel(m_db.GetSelectedSatellite()));
       m_TB_SerAnt->setText(label);
@@ -191,7 +218,7 @@ void ServicePage::ShowCurrentService() {
   }
   const int t = m_db.GetServiceTransponder(s);
   if (!m_favEdit) SetTransponderDetailsEnabled(t >= 0);
-  const QString label = FromRecord(m_db.GetTransponderLabel(t, m_db.GetViewDelivery()));
+  const QString label = TransponderChooserText(t);
   if (satellite) {
     m_CB_SerTpFEC->setCurrentIndex(t >= 0 ? m_db.GetTransponderFec(t) : -1);
     ShowText(m_E_SerTpFre, t >= 0 ? m_db.GetTransponderFrequencyText(t) : std::string());
@@ -209,8 +236,7 @@ void ServicePage::ShowCurrentService() {
   }
   m_db.SetSelectedTransponder(t);
   const int p = m_db.GetServiceProvider(s);
-  m_CB_SerPro->setEditText(p < 0 ? QStringLiteral("  [Blank], Please Select.")
-                                 : QStringLiteral("  ") + FromRecord(m_db.GetProviderName(p)));
+  m_CB_SerPro->setEditText(ProviderChooserText(p));
   if (p >= 0) m_db.SetSelectedProvider(p);
   m_db.SetSelectedCas(m_db.FindCasByIdentifier(m_db.GetServiceCa(s, 0)));
   ShowServiceFavorites(s);
@@ -274,7 +300,7 @@ void ServicePage::OnEditorReset() {
   m_lastColumn = m_lastRow = -1;
   m_cutRow = 0;
   m_currentRow = 1;
-  m_SB_HdEdit->setText("TO HDChannel");
+  m_SB_HdEdit->setText(HdViewCaption(false));
   for (QWidget* w : std::initializer_list<QWidget*>{m_SB_Hd, m_SB_HdEdit}) w->setEnabled(true);
   m_PM_SerHd->setEnabled(true);
   m_Moveto1->setEnabled(true);
@@ -291,7 +317,7 @@ void ServicePage::AfterListKindChange() {
   m_PM_SerHd->setEnabled(tv);
   m_SB_Hd->setEnabled(tv && !m_favEdit);
   m_SB_HdEdit->setEnabled(tv && !m_favEdit);
-  if (!tv) m_SB_HdEdit->setText("TO HDChannel");  // the HD view went off with the radio list
+  if (!tv) m_SB_HdEdit->setText(HdViewCaption(false));  // the HD view went off with the radio list
   SetPasteEnabled(false);
   if (m_form.CurrentPageCode() != PageCode::Service) return;
   m_db.BuildServiceView();

@@ -143,6 +143,14 @@ class ServicePage : public PageBase, private PageGridHandler {
   void ApplyLayout();
   void SetTransponderDetailsEnabled(bool on);
   QString StoredTransponderText(QLineEdit* edit) const;
+  // The captions of the two list switches, which name what a click does.
+  static QString HdViewCaption(bool hdShown);
+  static QString FavoriteEditCaption(bool editing);
+  // The transponder chooser's text for transponder `t` of the view's delivery (the prompt for
+  // none).
+  QString TransponderChooserText(int t) const;
+  // The provider chooser's text for provider `p` (the prompt for none).
+  QString ProviderChooserText(int p) const;
 
   bool m_favEdit = false;
   int m_currentRow = 1;     // the current service's row, also the paste target

@@ -19,8 +19,9 @@
 #include "ui/ServicePage.h"
 
 namespace {
-const char kChoiceOnly[] = "Coulden't input anything here!!";
-}
+//: Notice when a key is typed into a box that only offers choices
+const char kChoiceOnly[] = QT_TRANSLATE_NOOP("ServicePage", "Coulden't input anything here!!");
+}  // namespace
 
 bool ServicePage::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyRelease) {
@@ -45,7 +46,7 @@ bool ServicePage::eventFilter(QObject* watched, QEvent* event) {
 
 void ServicePage::ChoiceOnlyKeyDown() {
   if (!Loaded()) return;
-  m_form.Dialogs().Notify(notice::kValidationError, kChoiceOnly);
+  m_form.Dialogs().Notify(notice::kValidationError, tr(kChoiceOnly).toStdString());
   RefreshServiceRows();
   ShowCurrentService();
 }
@@ -57,7 +58,8 @@ void ServicePage::E_SerNameKeyUp() {
   const std::string text = ToRecord(m_E_SerName->text());
   if (text == m_db.GetServiceName(s)) return;  // nothing typed
   Edit(
-      "Service Name", [&] { return m_db.SetServiceName(s, text); }, m_E_SerName);
+      tr("Service Name", "undo step").toStdString(), [&] { return m_db.SetServiceName(s, text); },
+      m_E_SerName);
   RefreshServiceRows();
   ShowCurrentService();
 }
@@ -92,7 +94,8 @@ void ServicePage::PidKeyUp(QLineEdit* edit) {
     }
     if (ToRecord(edit->text()) == stored) return;  // nothing typed
     Edit(
-        edit == m_E_SID ? "Service ID Edit" : "PID Edit",
+        edit == m_E_SID ? tr("Service ID Edit", "undo step").toStdString()
+                        : tr("PID Edit", "undo step").toStdString(),
         [&] { return (m_db.*f.set)(s, ToRecord(edit->text())); }, edit);
     if (edit != m_E_Pmt) RefreshServiceRows();
     ShowCurrentService();
@@ -135,7 +138,7 @@ void ServicePage::TransponderEditKeyUp(QLineEdit* edit) {
   if (typed == StoredTransponderText(edit)) return;
   const std::string text = ToRecord(typed);
   const bool written = Edit(
-      "Transponder Edit",
+      tr("Transponder Edit", "undo step").toStdString(),
       [&] {
         if (edit == m_E_SerTpFre) return m_db.SetTransponderFrequency(t, text);
         if (edit == m_E_SerTpSys) return m_db.SetTransponderSymbolRate(t, text);
@@ -151,21 +154,22 @@ void ServicePage::TransponderEditKeyUp(QLineEdit* edit) {
 
 void ServicePage::CB_SerTpFECSelect(int index) {
   if (!Loaded() || m_db.GetSelectedTransponder() < 0) return;
-  Edit("FEC", [&] { m_db.SetMarkedTranspondersFec(index); });
+  Edit(tr("FEC", "undo step").toStdString(), [&] { m_db.SetMarkedTranspondersFec(index); });
   RefreshServiceRows();
   ShowCurrentService();
 }
 
 void ServicePage::CB_SerTpPolSelect(int index) {
   if (!Loaded() || m_db.GetSelectedTransponder() < 0) return;
-  Edit("Polarity", [&] { m_db.SetMarkedTranspondersPolarity(index); });
+  Edit(tr("Polarity", "undo step").toStdString(), [&] { m_db.SetMarkedTranspondersPolarity(index); });
   RefreshServiceRows();
   ShowCurrentService();
 }
 
 void ServicePage::CB_SerTpModSelect(int index) {
   if (!Loaded()) return;
-  Edit("Modulation", [&] { return m_db.SetTransponderModulation(m_db.GetSelectedTransponder(), index); });
+  Edit(tr("Modulation", "undo step").toStdString(),
+       [&] { return m_db.SetTransponderModulation(m_db.GetSelectedTransponder(), index); });
   RefreshServiceRows();
   ShowCurrentService();
 }
@@ -173,7 +177,7 @@ void ServicePage::CB_SerTpModSelect(int index) {
 void ServicePage::CB_TerTpBWSelect(int index) {
   if (!Loaded() || m_db.GetSelectedTransponder() < 0) return;
   // The page shows the changed transponder everywhere it lists it.
-  EditAndRefresh("Bandwidth",
+  EditAndRefresh(tr("Bandwidth", "undo step").toStdString(),
                  [&] { return m_db.SetTerTransponderBandwidth(m_db.GetSelectedTransponder(), index); });
   ShowCurrentService();
 }
@@ -201,7 +205,7 @@ void ServicePage::TransponderSelect(int index) {
   }
   const int n = std::max(1, m_db.CountMarkedServices());
   if (m_db.CountTransponderServices(t) + n < 121) {
-    Edit("Transponder", [&] { m_db.SetMarkedServicesTransponder(t); });
+    Edit(tr("Transponder", "undo step").toStdString(), [&] { m_db.SetMarkedServicesTransponder(t); });
     RefreshServiceRows();
   } else {
     ShowMessage(m_form.Dialogs(), kMsgTransponderFull);
@@ -224,7 +228,7 @@ void ServicePage::CB_SerProSelect(int index) {
   const int provider = m_db.GetProviderViewEntry(index + 1);
   m_db.SetSelectedProvider(provider);  // the click
   if (!m_db.IsServiceUsed(m_db.GetCurrentService())) return;
-  Edit("Provider", [&] { m_db.SetMarkedServicesProvider(provider); });
+  Edit(tr("Provider", "undo step").toStdString(), [&] { m_db.SetMarkedServicesProvider(provider); });
   RefreshServiceRows();
   ShowCurrentService();
 }
@@ -243,7 +247,8 @@ void ServicePage::TB_SerAntClick() {
     a->setData(tag);
     connect(a, &QAction::triggered, this, [this, tag] { PM_SerSatListClick(tag); });
   };
-  add("  All Satellite", 65);
+  //: Item of the satellite chooser: the services of every satellite
+  add(QStringLiteral("  ") + tr("All Satellite"), 65);
   for (int i = 1; i <= m_db.GetSatelliteViewCount(); ++i)
     add(FromRecord(m_db.GetAntennaLabel(m_db.GetSatelliteViewEntry(i))), i);
   m_PM_SerSatList->popup(QCursor::pos());
@@ -275,7 +280,7 @@ void ServicePage::PM_SerSatListClick(int tag) {
   FillServiceGrid();
   SetGridRow(1);
   if (OnHdPage() && tag == 65)
-    m_TB_SerAntHd->setText("All Satellite");
+    m_TB_SerAntHd->setText(tr("All Satellite"));
   else
     ShowCurrentService();
 }
@@ -289,7 +294,7 @@ void ServicePage::SB_HdEditClick() {
     m_db.SetHdViewFlag(!m_db.GetHdViewFlag());  // the switch stays where it was
     return;
   }
-  m_SB_HdEdit->setText(m_db.GetHdViewFlag() ? "OUT HDChannel" : "TO HDChannel");
+  m_SB_HdEdit->setText(HdViewCaption(m_db.GetHdViewFlag()));
   m_db.BuildTransponderView();
   m_db.BuildServiceView();
   FillServiceGrid();
@@ -299,7 +304,7 @@ void ServicePage::SB_HdEditClick() {
 void ServicePage::SB_FavEditClick() {
   if (!Loaded()) return;
   m_favEdit = !m_favEdit;
-  m_SB_FavEdit->setText(m_favEdit ? "OUT FAVEdit" : "TO FAVEdit");
+  m_SB_FavEdit->setText(FavoriteEditCaption(m_favEdit));
   m_db.BuildTransponderView();
   m_db.BuildServiceView();
   FillServiceGrid();

@@ -12,6 +12,9 @@
 
 namespace {
 bool IsFavoriteColumn(int column) { return column >= 2 && column <= 33; }
+
+// The notice of a favorite group that has its 200 services.
+QString GroupFullText() { return ServicePage::tr("Current favorite table is full!"); }
 }  // namespace
 
 void ServicePage::GridMouseDown(PageGridView&, int column, int row) {
@@ -132,7 +135,7 @@ void ServicePage::GridDragDrop(PageGridView&, const QString&, int, int row) { XS
 
 void ServicePage::XSG_ServiceDragDrop(int targetRow) {
   if (!Loaded()) return;
-  Edit("Move Services", [&] { MoveRule(m_lastRow, targetRow); });
+  Edit(tr("Move Services", "undo step").toStdString(), [&] { MoveRule(m_lastRow, targetRow); });
 }
 
 void ServicePage::MoveRule(int a, int b) {
@@ -173,7 +176,7 @@ void ServicePage::PM_SerCutClick() {
 
 void ServicePage::PM_SerPasteClick() {
   if (!Loaded() || !m_form.CutPending()) return;
-  Edit("Paste Services", [&] { MoveRule(m_cutRow, m_currentRow); });
+  Edit(tr("Paste Services", "undo step").toStdString(), [&] { MoveRule(m_cutRow, m_currentRow); });
   m_form.SetCutPending(false);
   SetPasteEnabled(false);
   RepaintGrid();
@@ -183,28 +186,28 @@ void ServicePage::PM_SerPasteClick() {
 
 void ServicePage::TB_LockClick() {
   if (!Loaded()) return;
-  Edit("Lock", [&] { m_db.ToggleMarkedServicesLocked(); });
+  Edit(tr("Lock", "undo step").toStdString(), [&] { m_db.ToggleMarkedServicesLocked(); });
   ShowCurrentService();
   RepaintGrid();
 }
 
 void ServicePage::TB_SkipClick() {
   if (!Loaded()) return;
-  Edit("Skip", [&] { m_db.ToggleMarkedServicesSkipped(); });
+  Edit(tr("Skip", "undo step").toStdString(), [&] { m_db.ToggleMarkedServicesSkipped(); });
   ShowCurrentService();
   RepaintGrid();
 }
 
 void ServicePage::TB_ScrClick() {
   if (!Loaded()) return;
-  Edit("Scrambled", [&] { m_db.ToggleMarkedServicesScrambled(); });
+  Edit(tr("Scrambled", "undo step").toStdString(), [&] { m_db.ToggleMarkedServicesScrambled(); });
   ShowCurrentService();
   RepaintGrid();
 }
 
 void ServicePage::SB_HdClick() {
   if (!Loaded()) return;
-  Edit("HD", [&] { m_db.ToggleMarkedServicesHd(); });
+  Edit(tr("HD", "undo step").toStdString(), [&] { m_db.ToggleMarkedServicesHd(); });
   ShowCurrentService();
   RepaintGrid();
 }
@@ -212,7 +215,7 @@ void ServicePage::SB_HdClick() {
 void ServicePage::TB_Fav1Click(int group) {
   if (!Loaded() || group < 0 || group > 31) return;
   if (m_db.GetFavoriteGroupCount(group) >= 200) {
-    m_form.Dialogs().Notify(NoticeStyle{NoticeKind::Warning, ButtonSet::Ok}, kFavoriteGroupFullText);
+    m_form.Dialogs().Notify(NoticeStyle{NoticeKind::Warning, ButtonSet::Ok}, GroupFullText().toStdString());
     return;
   }
   ToggleFavorite(group);
@@ -221,9 +224,11 @@ void ServicePage::TB_Fav1Click(int group) {
 void ServicePage::ToggleFavorite(int group) {
   // The marked services of the view, or the current one when none is marked; the group takes
   // no more than 200.
-  const bool full = Edit(
-      "Favorite", [&] { return m_db.ToggleServicesFavorite(m_db.MarkedOrCurrentServices(), 1u << group); });
-  if (full) m_form.Dialogs().Notify(NoticeStyle{NoticeKind::Warning, ButtonSet::Ok}, kFavoriteGroupFullText);
+  const bool full = Edit(tr("Favorite", "undo step").toStdString(), [&] {
+    return m_db.ToggleServicesFavorite(m_db.MarkedOrCurrentServices(), 1u << group);
+  });
+  if (full)
+    m_form.Dialogs().Notify(NoticeStyle{NoticeKind::Warning, ButtonSet::Ok}, GroupFullText().toStdString());
   ShowCurrentService();
   RepaintGrid();
 }

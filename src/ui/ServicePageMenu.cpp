@@ -36,14 +36,36 @@ void ServicePage::ConnectWindowCommands() {
 
 void ServicePage::PM_ServiceRightPopup() {
   const int s = ServiceAtRow(m_lastRow);
-  m_PM_SerLocked->setText(m_db.IsServiceLocked(s) ? "YES   Locked" : "NO    Locked");
-  m_PM_SerSkip->setText(m_db.IsServiceSkipped(s) ? "YES   Skip" : "NO    Skip");
-  m_PM_SerScr->setText(m_db.IsServiceScrambled(s) ? "Scrambled" : "Free");
-  m_PM_SerHd->setText(m_db.IsServiceHd(s) ? "YES   HD" : "NO    HD");
+  // Each item names the state of the service under the mouse; a click toggles it. The spaces
+  // line the words up after "YES" and "NO".
+  //: Context menu item: the service is locked (a click unlocks it)
+  const QString lockedYes = tr("YES   Locked");
+  //: Context menu item: the service is not locked (a click locks it)
+  const QString lockedNo = tr("NO    Locked");
+  m_PM_SerLocked->setText(m_db.IsServiceLocked(s) ? lockedYes : lockedNo);
+  //: Context menu item: the receiver skips the service
+  const QString skipYes = tr("YES   Skip");
+  //: Context menu item: the receiver does not skip the service
+  const QString skipNo = tr("NO    Skip");
+  m_PM_SerSkip->setText(m_db.IsServiceSkipped(s) ? skipYes : skipNo);
+  //: Context menu item: the service is encrypted
+  const QString scrambled = tr("Scrambled");
+  //: Context menu item: the service is free to air
+  const QString freeToAir = tr("Free");
+  m_PM_SerScr->setText(m_db.IsServiceScrambled(s) ? scrambled : freeToAir);
+  //: Context menu item: the service is marked HD
+  const QString hdYes = tr("YES   HD");
+  //: Context menu item: the service is not marked HD
+  const QString hdNo = tr("NO    HD");
+  m_PM_SerHd->setText(m_db.IsServiceHd(s) ? hdYes : hdNo);
+  //: Favorite menu item: the service is in the favorite group %1 (its name from the file)
+  const QString inGroup = tr("YES    %1");
+  //: Favorite menu item: the service is not in the favorite group %1 (its name from the file)
+  const QString notInGroup = tr("NO     %1");
   const uint32_t mask = s >= 0 ? m_db.GetServiceFavoriteMask(s) : 0;
   for (int g = 0; g < 32; ++g)
-    m_PM_Fav[static_cast<size_t>(g)]->setText((mask & (1u << g) ? "YES    " : "NO     ") +
-                                              FromRecord(m_db.GetFavoriteGroupName(g)));
+    m_PM_Fav[static_cast<size_t>(g)]->setText(
+        (mask & (1u << g) ? inGroup : notInGroup).arg(FromRecord(m_db.GetFavoriteGroupName(g))));
   m_form.Actions().paste.popupItem->setEnabled(m_form.CutPending());
 }
 
@@ -81,7 +103,8 @@ void ServicePage::SelectServicesCommand(int command) {
 void ServicePage::PM_SerAddServiceClick() {
   if (!Loaded() || m_favEdit) return;
   const int row = GridRow();
-  const int slot = Edit("Add Service", [&] { return m_db.AddService(row, m_db.GetHdViewFlag()); });
+  const int slot = Edit(tr("Add Service", "undo step").toStdString(),
+                        [&] { return m_db.AddService(row, m_db.GetHdViewFlag()); });
   if (slot < 0) return;
   m_db.SetCurrentService(slot);
   FillServiceGrid();
@@ -94,7 +117,7 @@ void ServicePage::PM_SerDeleteServiceClick() {
   if (!m_db.IsServiceUsed(m_db.GetCurrentService()) && m_db.CountMarkedServices() == 0) return;
   if (!AskMessage(m_form.Dialogs(), kMsgDeleteService)) return;
   const int row = GridRow();
-  Edit("Delete Service", [&] { m_db.DeleteMarkedServices(); });
+  Edit(tr("Delete Service", "undo step").toStdString(), [&] { m_db.DeleteMarkedServices(); });
   FillServiceGrid();
   const int count = m_db.GetServiceViewCount();
   SetGridRow(row <= count ? row : count > 0 ? count : 1);
@@ -108,7 +131,7 @@ void ServicePage::Moveto1Click() {
   if (target < 1) return;
   // The row the menu was opened on; the grid row when the menu came from the keyboard.
   const int source = m_lastRow >= 1 && m_lastRow <= m_db.GetServiceViewCount() ? m_lastRow : GridRow();
-  Edit("Move Services", [&] { m_db.MoveServicesToPosition(source, target); });
+  Edit(tr("Move Services", "undo step").toStdString(), [&] { m_db.MoveServicesToPosition(source, target); });
   FillServiceGrid();
   SetGridRow(target);
 }
