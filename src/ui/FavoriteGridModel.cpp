@@ -37,5 +37,6 @@ int FavoriteGridModel::columnCount(const QModelIndex& parent) const { return par
 
 QVariant FavoriteGridModel::HeadData(int section, int role) const {
   if (role != Qt::DisplayRole) return QVariant();
-  return section == 0 ? QStringLiteral("ProNo") : m_listCaption;
+  //: Head of the column of program numbers: the service's place in the list
+  return section == 0 ? tr("ProNo") : m_listCaption;
 }

@@ -12,6 +12,7 @@ class m_DataBase;
 class FavoriteGridModel : public PageGridModel {
   Q_OBJECT
  public:
+  // `listCaption` heads the names' column, in the window's language.
   FavoriteGridModel(m_DataBase& db, const QString& listCaption, QObject* parent = nullptr);
 
   // Takes the service view as it stands: one data row per view position, at least one.

@@ -21,16 +21,23 @@
 #include "ui/GridCellDelegate.h"
 
 namespace {
-const char kListCaption[] = "      Service    List";
-
-QString DragHint(bool languageMode) {
-  return languageMode ? QStringLiteral("Use Drag&Drop to set the language.")
-                      : QStringLiteral("Use Drag&Drop to set the favorite.");
+// The head of the names' column; its spaces place the words in the column.
+QString ListCaption() {
+  //: Head of a list of services; the spaces place it in its column and may be changed
+  return FavoritePage::tr("      Service    List");
 }
 
+QString DragHint(bool languageMode) {
+  //: Status bar hint; the & is a plain ampersand, not a shortcut key
+  if (languageMode) return FavoritePage::tr("Use Drag&Drop to set the language.");
+  //: Status bar hint; the & is a plain ampersand, not a shortcut key
+  return FavoritePage::tr("Use Drag&Drop to set the favorite.");
+}
+
+// The page button shows the page it is on, of the eight pages of four favorite groups.
 QString NextPageCaption(int page) {
-  if (page == 8) return QStringLiteral("Previous Page (8/8)");
-  return QStringLiteral("Next Page (%1/8)").arg(page);
+  if (page == 8) return FavoritePage::tr("Previous Page (%1/%2)").arg(8).arg(8);
+  return FavoritePage::tr("Next Page (%1/%2)").arg(page).arg(8);
 }
 }  // namespace
 
@@ -43,7 +50,7 @@ FavoritePage::FavoritePage(PageHost& form) : PageBase(form, PageTab::Favorite) {
   left->setFixedWidth(200);
   auto* leftLayout = new QVBoxLayout(left);
   leftLayout->setContentsMargins(0, 0, 0, 0);
-  m_XSG_FavSer = MakeGrid("XSG_FavSer", kListCaption, left);
+  m_XSG_FavSer = MakeGrid("XSG_FavSer", ListCaption(), left);
   leftLayout->addWidget(m_XSG_FavSer);
   layout->addWidget(left);
 
@@ -54,11 +61,13 @@ FavoritePage::FavoritePage(PageHost& form) : PageBase(form, PageTab::Favorite) {
   auto* bar = new QHBoxLayout;
   m_SB_NextPage = new QToolButton(right);
   m_SB_NextPage->setObjectName("SB_NextPage");
-  m_SB_NextPage->setText("Next Page");
-  m_SB_NextPage->setToolTip("Next Favorite");
+  m_SB_NextPage->setText(tr("Next Page"));
+  //: Tool tip: shows the next four favorite groups
+  m_SB_NextPage->setToolTip(tr("Next Favorite"));
   connect(m_SB_NextPage, &QToolButton::clicked, this, &FavoritePage::SB_NextPageClick);
   bar->addWidget(m_SB_NextPage);
-  // Kept hidden: the language-service switch has no function of its own.
+  // Kept hidden: the language-service switch has no function of its own (so its texts are not
+  // offered for translation).
   auto* langPanel = new QWidget(right);
   langPanel->setObjectName("P_LangService");
   auto* langLayout = new QHBoxLayout(langPanel);
@@ -81,12 +90,13 @@ FavoritePage::FavoritePage(PageHost& form) : PageBase(form, PageTab::Favorite) {
     edit->setProperty("tag", tag);
     // The name field holds 15 characters and its terminating NUL.
     edit->setMaxLength(15);
-    edit->setText("Favorite name");
+    //: Shown in a favorite group's name field before a file is open
+    edit->setText(tr("Favorite name"));
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, [this, tag] { E_Fav1KeyUp(tag); });
     m_E_Fav[static_cast<size_t>(tag - 1)] = edit;
     const QByteArray name = QStringLiteral("XSG_Fav%1").arg(tag).toLatin1();
-    PageGridView* grid = MakeGrid(name.constData(), tag == 4 ? "Service List" : kListCaption, right);
+    PageGridView* grid = MakeGrid(name.constData(), tag == 4 ? tr("Service List") : ListCaption(), right);
     m_XSG_Fav[static_cast<size_t>(tag - 1)] = grid;
     column->addWidget(edit);
     column->addWidget(grid, 1);
@@ -105,12 +115,15 @@ FavoritePage::FavoritePage(PageHost& form) : PageBase(form, PageTab::Favorite) {
 void FavoritePage::BuildContextMenu() {
   m_PM_Fav = new QMenu(this);
   m_PM_Fav->setObjectName("PM_Fav");
-  QAction* del = m_PM_Fav->addAction("Del");
+  //: Context menu item: takes the services out of the favorite group
+  QAction* del = m_PM_Fav->addAction(tr("Del"));
   del->setObjectName("PM_FavDel");
   connect(del, &QAction::triggered, this, [this] { PM_FavDelClick(m_menuGrid); });
-  const char* const captions[] = {"Select All", "Unselect All", "Select Others"};
+  const char* const captions[] = {QT_TR_NOOP("Select All"), QT_TR_NOOP("Unselect All"),
+                                  //: Inverts the marks of the group's services
+                                  QT_TR_NOOP("Select Others")};
   for (int command = 0; command < 3; ++command) {
-    QAction* item = m_PM_Fav->addAction(captions[command]);
+    QAction* item = m_PM_Fav->addAction(tr(captions[command]));
     item->setObjectName(QStringLiteral("PM_FavSelect%1").arg(command));
     connect(item, &QAction::triggered, this, [this, command] { PM_FavSelectClick(m_menuGrid, command); });
   }
@@ -139,8 +152,8 @@ PageGridView* FavoritePage::MakeGrid(const char* name, const QString& listCaptio
 
 bool FavoritePage::LanguageMode() const { return LanguageGroupsShown(m_db); }
 
-void FavoritePage::Warn(const std::string& text) {
-  m_form.Dialogs().Notify(NoticeStyle{NoticeKind::Warning, ButtonSet::Ok}, text);
+void FavoritePage::Warn(const QString& text) {
+  m_form.Dialogs().Notify(NoticeStyle{NoticeKind::Warning, ButtonSet::Ok}, text.toStdString());
 }
 
 int FavoritePage::PageCount() const {
@@ -155,6 +168,8 @@ int FavoritePage::GroupOfTag(int tag) const {
   return group < dblayout::kFavoriteGroupCount ? group : -1;
 }
 
+// The receiver's own names of its language groups: like the language names of the System page,
+// they are not translated.
 QString FavoritePage::LanguageGroupName(int group) {
   static const char* const kNames[kLanguageGroupCount] = {
       "English", "French", "Turkish", "Russian", "Arabic",  "Persian", "Hungarian", "Indonesia", "Greek",
@@ -258,7 +273,8 @@ void FavoritePage::E_Fav1KeyUp(int tag) {
   const std::string text = ToRecord(NameEdit(tag)->text());
   if (text == m_db.GetFavoriteGroupName(group)) return;  // nothing typed
   Edit(
-      "Favorite Name", [&] { return m_db.SetFavoriteGroupName(1u << group, text); }, NameEdit(tag));
+      tr("Favorite Name", "undo step").toStdString(),
+      [&] { return m_db.SetFavoriteGroupName(1u << group, text); }, NameEdit(tag));
 }
 
 // ---- Window switches -------------------------------------------------------------------------

@@ -72,7 +72,7 @@ class FavoritePage : public PageBase, private PageGridHandler {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   bool LanguageMode() const;
-  void Warn(const std::string& text);
+  void Warn(const QString& text);
   void RecordMouseCell(int column, int row);
   // The tag (1 to 4) of a group grid; 0 for the service list.
   int TagOf(const PageGridView* grid) const;

@@ -4,12 +4,16 @@
 #include <QCursor>
 
 #include "db/M_database.h"
+#include "db/RecordLatin1.h"
 #include "ui/FavoriteGridModel.h"
 #include "ui/FavoritePage.h"
 
 namespace {
 const char kFavSer[] = "XSG_FavSer";
 constexpr int kGroupCapacity = 200;
+
+// The notice of a favorite group that has its 200 services.
+QString GroupFullText() { return FavoritePage::tr("Current favorite table is full!"); }
 }  // namespace
 
 void FavoritePage::RecordMouseCell(int column, int row) {
@@ -125,7 +129,7 @@ void FavoritePage::XSG_Fav1DragDrop(PageGridView* grid, const QString& source, i
   const uint32_t bit = 1u << group;
   int gridRow = 1;
   if (source == kFavSer) {
-    Edit("Favorite", [&] { AddServicesToGroup(group, bit); });
+    Edit(tr("Favorite", "undo step").toStdString(), [&] { AddServicesToGroup(group, bit); });
     for (int s = 0; s < dblayout::kServiceCount; ++s) m_db.SetServiceMark(s, false);
     m_form.SetCutPending(false);
     m_XSG_FavSer->viewport()->update();
@@ -133,7 +137,7 @@ void FavoritePage::XSG_Fav1DragDrop(PageGridView* grid, const QString& source, i
     const int from = m_lastRow;
     if (row >= 0) m_lastRow = row;
     if (from == row || row < 1 || row > ModelOf(grid)->ServiceCount()) return;
-    Edit("Favorite", [&] { ReorderGroup(group, bit, from, row); });
+    Edit(tr("Favorite", "undo step").toStdString(), [&] { ReorderGroup(group, bit, from, row); });
     gridRow = row;
   }
   FillFavoriteGroupGrid(bit);
@@ -142,7 +146,8 @@ void FavoritePage::XSG_Fav1DragDrop(PageGridView* grid, const QString& source, i
 
 void FavoritePage::AddServicesToGroup(int group, uint32_t bit) {
   auto alreadyListed = [this](int s) {
-    Warn("Sevice " + m_db.GetServiceName(s) + " is already in list and will not be added.");
+    //: Notice when a dropped service is already in the favorite group; %1 is its name
+    Warn(tr("Sevice %1 is already in list and will not be added.").arg(FromRecord(m_db.GetServiceName(s))));
   };
   const std::vector<int>& all = ModelOf(m_XSG_FavSer)->Services();
   int marked = 0;
@@ -155,7 +160,7 @@ void FavoritePage::AddServicesToGroup(int group, uint32_t bit) {
         alreadyListed(s);
       else
         m_db.ToggleServiceFavorite(s, bit, &full);
-      if (full) Warn(kFavoriteGroupFullText);
+      if (full) Warn(GroupFullText());
       if (full || m_db.GetFavoriteGroupCount(group) >= kGroupCapacity) break;
     }
     return;
@@ -167,7 +172,7 @@ void FavoritePage::AddServicesToGroup(int group, uint32_t bit) {
   else if (m_db.GetFavoriteGroupCount(group) < kGroupCapacity)
     m_db.ToggleServiceFavorite(s, bit);
   else
-    Warn(kFavoriteGroupFullText);
+    Warn(GroupFullText());
 }
 
 void FavoritePage::ReorderGroup(int group, uint32_t bit, int from, int to) {
@@ -209,7 +214,7 @@ void FavoritePage::PM_FavDelClick(PageGridView* grid) {
   if (chosen.empty() && model->ServiceAtRow(grid->Row()) >= 0)
     chosen.push_back(model->ServiceAtRow(grid->Row()));
   if (chosen.empty()) return;
-  Edit("Favorite", [&] {
+  Edit(tr("Favorite", "undo step").toStdString(), [&] {
     for (int s : chosen)
       if (m_db.IsServiceInFavorite(s, bit)) m_db.ToggleServiceFavorite(s, bit);
   });

@@ -114,10 +114,11 @@ class TestFavoritePage : public QObject {
     QVERIFY(db.GetServiceFavoriteMask(s) & 1u);
     QCOMPARE(GroupModel(1)->Services().back(), s);
     QVERIFY(f.form->Doc().IsModified());
-    // The same service again is named and left out.
+    // The same service again is named and left out; the notice shows a name's Latin-1 letters.
+    QVERIFY(db.SetServiceName(s, std::string("Espa") + '\xF1' + "a TV"));
     DragFromList(row, 1);
-    QCOMPARE(f.LastMessage(), QString::fromStdString("Sevice " + db.GetServiceName(s) +
-                                                     " is already in list and will not be added."));
+    QCOMPARE(f.LastMessage(),
+             QString("Sevice Espa%1a TV is already in list and will not be added.").arg(QChar(0xF1)));
     QCOMPARE(db.GetFavoriteGroupCount(0), before + 1);
     // Three marked services go into an empty group in list order, and the marks are gone.
     Next()->click();  // groups 4 to 7; group 6 is empty in the demo
