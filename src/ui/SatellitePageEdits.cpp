@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QStyle>
 #include <QToolButton>
-#include <utility>
 
 #include "app/UserDialogs.h"
 #include "db/Longitude.h"
@@ -108,19 +107,18 @@ void SatellitePage::BuildToolBar(QWidget* parent) {
   }
   EndBar(bar);
   // The short labels of the tool bar's fields.
-  const std::pair<QWidget*, QString> labels[] = {//: Label: the satellite's name
-                                                 {m_E_AntName, tr("Name")},
-                                                 //: Label: longitude
-                                                 {m_E_SatLong, tr("Long.")},
-                                                 {m_SB_AntType, tr("LNB")},
-                                                 //: Label of the LNB frequency of the user's
-                                                 {m_CB_AntFreq, tr("MHz")},
-                                                 {m_SB_22K, tr("22K")},
-                                                 {m_SB_12V, tr("12V")},
-                                                 {m_SB_Power, tr("Power")},
-                                                 {m_SB_DiSEqC, tr("DiSEqC")},
-                                                 {m_SB_Motor, tr("Motor")}};
-  for (const auto& [field, text] : labels) LabelField(field, text);
+  //: Label: the satellite's name
+  LabelField(m_E_AntName, tr("Name"));
+  //: Label: longitude
+  LabelField(m_E_SatLong, tr("Long."));
+  LabelField(m_SB_AntType, tr("LNB"));
+  //: Label of the LNB frequency of the user's
+  LabelField(m_CB_AntFreq, tr("MHz"));
+  LabelField(m_SB_22K, tr("22K"));
+  LabelField(m_SB_12V, tr("12V"));
+  LabelField(m_SB_Power, tr("Power"));
+  LabelField(m_SB_DiSEqC, tr("DiSEqC"));
+  LabelField(m_SB_Motor, tr("Motor"));
   // The name, the longitude and the user frequency give width back when the window is narrow.
   SetFieldWidths(m_E_AntName, FieldWidthForChars(m_E_AntName, 10), 150, true);
   SetFieldWidths(m_E_SatLong, FieldWidthFor(m_E_SatLong, {"000.0 W"}), 70);

@@ -20,8 +20,10 @@ namespace {
 
 QStringList Levels(int first, int last) {
   QStringList items;
-  //: A brightness, contrast or saturation level; %1 is its number
-  for (int n = first; n <= last; ++n) items << QCoreApplication::translate("SystemPage", "Level%1").arg(n);
+  for (int n = first; n <= last; ++n) {
+    //: A brightness, contrast or saturation level; %1 is its number
+    items << QCoreApplication::translate("SystemPage", "Level%1").arg(n);
+  }
   return items;
 }
 
@@ -256,8 +258,10 @@ void SystemPage::BuildPage() {
                             //: The settings of the receiver's RF modulator
                             tr("UHF Setting"));
   QStringList channels;
-  //: A UHF channel; %1 is its number
-  for (int ch = 21; ch <= 69; ++ch) channels << tr("CH %1").arg(ch);
+  for (int ch = 21; ch <= 69; ++ch) {
+    //: A UHF channel; %1 is its number
+    channels << tr("CH %1").arg(ch);
+  }
   AddSimple(uhf, "CB_UHFCha", tr("UHF Channel :"), channels, &M_system::GetUhfChannel,
             &M_system::SetUhfChannel, 21);
   AddSimple(uhf, "CB_UHFMode", tr("UHF Mode :"),
@@ -282,8 +286,10 @@ void SystemPage::BuildPage() {
                 //: Front panel display: the channel number, or the time
                 {tr("Channel No"), tr("Time")}, &M_system::GetPanelDisplay, &M_system::SetPanelDisplay);
   QStringList seconds;
-  //: How long the banner stays; %1 is a number of seconds
-  for (int s = 1; s <= 20; ++s) seconds << tr("%1 sec").arg(s);
+  for (int s = 1; s <= 20; ++s) {
+    //: How long the banner stays; %1 is a number of seconds
+    seconds << tr("%1 sec").arg(s);
+  }
   m_CB_BanDis =
       AddSimple(misc, "CB_BanDis",
                 //: How long the banner stays on the screen ("Teme" is the receiver's spelling

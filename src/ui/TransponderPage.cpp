@@ -110,23 +110,22 @@ void TransponderPage::BuildEditBars(QWidget* parent) {
   EndBar(m_TB_TerTp);
   m_TB_TerTp->hide();
   // The short labels of the edit bar's fields.
-  const std::pair<QWidget*, QString> labels[] = {{m_TB_TpAnt, tr("Satellite")},
-                                                 {m_SB_TpFEC, tr("FEC")},
-                                                 //: Label: polarity
-                                                 {m_SB_TpPol, tr("Pol")},
-                                                 //: Label: frequency in MHz
-                                                 {m_E_SatTpFre, tr("Freq MHz")},
-                                                 //: Label: symbol rate in kilosymbols per second
-                                                 {m_E_SatTpSys, tr("Sym kS/s")},
-                                                 //: Label: modulation
-                                                 {m_CB_SatTpMod, tr("Mod")},
-                                                 //: Label: bandwidth
-                                                 {m_SB_TerTpBW, tr("BW")},
-                                                 //: Label: frequency in kHz
-                                                 {m_E_TerTpFre, tr("Freq kHz")},
-                                                 //: Label: channel number
-                                                 {m_E_TerTpChNo, tr("Ch")}};
-  for (const auto& [field, text] : labels) LabelField(field, text);
+  LabelField(m_TB_TpAnt, tr("Satellite"));
+  LabelField(m_SB_TpFEC, tr("FEC"));
+  //: Label: polarity
+  LabelField(m_SB_TpPol, tr("Pol"));
+  //: Label: frequency in MHz
+  LabelField(m_E_SatTpFre, tr("Freq MHz"));
+  //: Label: symbol rate in kilosymbols per second
+  LabelField(m_E_SatTpSys, tr("Sym kS/s"));
+  //: Label: modulation
+  LabelField(m_CB_SatTpMod, tr("Mod"));
+  //: Label: bandwidth
+  LabelField(m_SB_TerTpBW, tr("BW"));
+  //: Label: frequency in kHz
+  LabelField(m_E_TerTpFre, tr("Freq kHz"));
+  //: Label: channel number
+  LabelField(m_E_TerTpChNo, tr("Ch"));
 
   m_PM_SatTpPol = NewTagMenu(this, "PM_SatTpPol", tpchoice::PolarityItems());
   m_PM_SatTpFEC = NewTagMenu(this, "PM_SatTpFEC", tpchoice::FecItems());
@@ -158,6 +157,12 @@ void TransponderPage::SetGridRow(int row) { m_grid->SetRow(row); }
 
 void TransponderPage::SelectTransponderAtRow() {
   m_db.SetSelectedTransponder(m_model->TransponderAtRow(GridRow()));
+}
+
+QString TransponderPage::SatelliteCaption(int satellite) const {
+  //: The satellite chooser's caption while no satellite is chosen
+  if (satellite < 0 || satellite >= dblayout::kSatelliteCount) return tr("  [Blank], Please select.");
+  return Q(m_db.GetAntennaLabel(satellite));
 }
 
 void TransponderPage::RepaintGrid() { m_grid->viewport()->update(); }
@@ -216,14 +221,14 @@ void TransponderPage::ShowSelectedTransponder() {
   const int t = m_db.GetSelectedTransponder();
   if (satellite ? !m_db.IsTransponderUsed(t) : !m_db.IsTerTransponderUsed(t)) {
     // Nothing to edit; the chooser still names the satellite whose list is shown.
-    if (satellite) m_TB_TpAnt->setText(Q(m_db.GetAntennaLabel(m_db.GetSelectedSatellite())));
+    if (satellite) m_TB_TpAnt->setText(SatelliteCaption(m_db.GetSelectedSatellite()));
     m_LB_SatTpSer->clear();
     return;
   }
   if (satellite) {
     const int sat = m_db.GetTransponderSatellite(t);
     m_db.SetSelectedSatellite(sat);
-    m_TB_TpAnt->setText(Q(m_db.GetAntennaLabel(sat)));
+    m_TB_TpAnt->setText(SatelliteCaption(sat));
     m_SB_TpPol->setText(tpchoice::Polarity(m_db.GetTransponderPolarity(t)));
     m_SB_TpFEC->setText(tpchoice::Fec(m_db.GetTransponderFecText(t)));
     if (m_typing != m_E_SatTpFre) ShowText(m_E_SatTpFre, Q(m_db.GetTransponderFrequencyText(t)));
