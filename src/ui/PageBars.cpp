@@ -1,10 +1,13 @@
 #include "ui/PageBars.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <algorithm>
+
+#include "db/RecordLatin1.h"
 
 namespace pagebars {
 
@@ -50,6 +53,20 @@ void SetFieldWidths(QWidget* field, int minimum, int maximum, bool takesFreeWidt
   policy.setHorizontalPolicy(QSizePolicy::Preferred);
   field->setSizePolicy(policy);
   SetTakesFreeWidth(field, takesFreeWidth);
+}
+
+QString ShownChoice(const char* context, const Choice* choices, std::size_t count, const std::string& text) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (text == choices[i].source)
+      return QCoreApplication::translate(context, choices[i].source, choices[i].comment);
+  return FromRecord(text);
+}
+
+QStringList ChoiceItems(const char* context, const Choice* choices, std::size_t count) {
+  QStringList items;
+  for (std::size_t i = 0; i < count; ++i)
+    items << QCoreApplication::translate(context, choices[i].source, choices[i].comment);
+  return items;
 }
 
 void SetTakesFreeWidth(QWidget* w, bool takes) {

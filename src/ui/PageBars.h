@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QWidget>
+#include <cstddef>
+#include <string>
 
 namespace pagebars {
 
@@ -73,6 +75,26 @@ void SetFieldWidths(QWidget* field, int minimum, int maximum, bool takesFreeWidt
 // Lets `w` (a field, or a panel of fields) take the free width of its bar before the end of the
 // bar does, or not.
 void SetTakesFreeWidth(QWidget* w, bool takes = true);
+
+// A choice the receiver offers (a FEC, "ON", a DiSEqC port), marked for translation with
+// QT_TRANSLATE_NOOP3(context, text, disambiguation) in a table of the choices of one setting.
+struct Choice {
+  const char* source;
+  const char* comment;
+};
+// `text`, a choice as the database names it, as the window shows it: translated in `context`
+// when `choices` has it, otherwise (a number, a name) as it is.
+QString ShownChoice(const char* context, const Choice* choices, std::size_t count, const std::string& text);
+template <std::size_t N>
+QString ShownChoice(const char* context, const Choice (&choices)[N], const std::string& text) {
+  return ShownChoice(context, choices, N, text);
+}
+// The choices translated, in their order (the items of a choice menu or box).
+QStringList ChoiceItems(const char* context, const Choice* choices, std::size_t count);
+template <std::size_t N>
+QStringList ChoiceItems(const char* context, const Choice (&choices)[N]) {
+  return ChoiceItems(context, choices, N);
+}
 
 // An unchanged text keeps the cursor and the selection.
 inline void ShowText(QLineEdit* edit, const QString& text) {

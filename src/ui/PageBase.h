@@ -41,10 +41,11 @@ class PageBase : public QWidget {
 
   struct GoToItem {
     const char* name;
-    const char* caption;
+    const char* caption;  // marked QT_TRANSLATE_NOOP("PageBase", "Go to Service")
     PageTab tab;
   };
-  // Adds the "Go to..." sub-menu `name` to `menu`; each item makes its tab active.
+  // Adds the "Go to..." sub-menu `name` to `menu`; each item makes its tab active. The items show
+  // their captions in the window's language.
   QMenu* AddGoToMenu(QMenu* menu, const char* name, std::initializer_list<GoToItem> items);
 
   PageHost& m_form;

@@ -113,9 +113,15 @@ void PageFrame::ClearServiceMarks() {
 
 void PageFrame::SetFavoriteTabText() {
   const bool defaultFile = m_form.Doc().Database().FileKind() == 4;
-  QString caption = "Favorite";
-  if (defaultFile)
-    caption = LanguageGroupsShown(m_form.Doc().Database()) ? "Language Setvice" : "Favorite Setvice";
+  //: Tab caption
+  QString caption = tr("Favorite");
+  if (defaultFile && LanguageGroupsShown(m_form.Doc().Database()))
+    //: Tab caption for a default-settings file whose groups are language groups ("Setvice": the
+    //: receiver's spelling of "Service")
+    caption = tr("Language Setvice");
+  else if (defaultFile)
+    //: Tab caption for a default-settings file ("Setvice": the receiver's spelling of "Service")
+    caption = tr("Favorite Setvice");
   m_form.PageControl()->setTabText(TabIndex(PageTab::Favorite), caption);
 }
 

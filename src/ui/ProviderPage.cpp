@@ -17,7 +17,7 @@ struct PageNames {
   const char* page;
   const char* toolBar;
   const char* edit;
-  const char* hint;
+  const char* hint;  // the name edit's tool tip
   int maxLength;
   const char* listPanel;
   int listWidth;
@@ -28,10 +28,11 @@ struct PageNames {
 };
 
 const PageNames kNames[] = {
-    {"P_ProviderPage", "TB_Provider", "E_ProName", "Provider name", 13, "P_Provider", 273, "LB_Provider",
-     "P_ProProg", "LB_ProSer", 16},
-    {"P_CASPage", "TB_CASystem", "E_CASName", "CASystem Name", 4, "P_CAS", 297, "LB_CAS", "P_CASProg",
-     "LB_CASSer", 20},
+    {"P_ProviderPage", "TB_Provider", "E_ProName", QT_TRANSLATE_NOOP("ProviderPage", "Provider name"), 13,
+     "P_Provider", 273, "LB_Provider", "P_ProProg", "LB_ProSer", 16},
+    //: Tool tip: the name of the conditional-access system (CASystem)
+    {"P_CASPage", "TB_CASystem", "E_CASName", QT_TRANSLATE_NOOP("ProviderPage", "CASystem Name"), 4, "P_CAS",
+     297, "LB_CAS", "P_CASProg", "LB_CASSer", 20},
 };
 
 QWidget* Panel(QWidget* parent, const char* name) {
@@ -55,7 +56,7 @@ ProviderPage::ProviderPage(PageHost& form, Kind kind)
   barLayout->setContentsMargins(0, 0, 0, 0);
   m_name = new QLineEdit(bar);
   m_name->setObjectName(n.edit);
-  m_name->setToolTip(n.hint);
+  m_name->setToolTip(tr(n.hint));
   LimitNameEntry(m_name, n.maxLength);
   m_name->setFixedWidth(160);
   m_name->installEventFilter(this);
@@ -193,7 +194,7 @@ void ProviderPage::NameKeyUp() {
   const std::string text = ToRecord(m_name->text());
   if (text == NameOf(slot)) return;  // nothing typed
   const bool stored = Edit(
-      m_kind == Provider ? "Provider Name" : "CASystem Name",
+      (m_kind == Provider ? tr("Provider Name") : tr("CASystem Name")).toStdString(),
       [&] { return m_kind == Provider ? m_db.SetProviderName(slot, text) : m_db.SetCasName(slot, text); },
       m_name);
   if (!stored) return;  // no entry selected

@@ -4,10 +4,26 @@
 
 #include "db/M_database.h"
 #include "db/RecordLatin1.h"
+#include "ui/SatelliteChoices.h"
 
 namespace {
-const char* const kCaptions[] = {"Index", "LONG.", "Antenna.Name", "LNB Frequency", "22K",
-                                 "12V",   "Power", "DiSEqC",       "Motor"};
+// The head captions of the grid's columns.
+const char* const kCaptions[] = {
+    //: Column head: the satellite's number
+    QT_TRANSLATE_NOOP("SatelliteGridModel", "Index"),
+    //: Column head: longitude
+    QT_TRANSLATE_NOOP("SatelliteGridModel", "LONG."),
+    //: Column head: the satellite's name
+    QT_TRANSLATE_NOOP("SatelliteGridModel", "Antenna.Name"),
+    QT_TRANSLATE_NOOP("SatelliteGridModel", "LNB Frequency"),
+    //: Column head: the 22 kHz tone
+    QT_TRANSLATE_NOOP("SatelliteGridModel", "22K"),
+    //: Column head: the 12 V output
+    QT_TRANSLATE_NOOP("SatelliteGridModel", "12V"),
+    //: Column head: the LNB power
+    QT_TRANSLATE_NOOP("SatelliteGridModel", "Power"), QT_TRANSLATE_NOOP("SatelliteGridModel", "DiSEqC"),
+    //: Column head: the dish motor
+    QT_TRANSLATE_NOOP("SatelliteGridModel", "Motor")};
 const int kWidths[] = {50, 70, 200, 100, 60, 60, 60, 70, 70};
 
 QString Q(const std::string& text) { return FromRecord(text); }
@@ -42,12 +58,12 @@ QString SatelliteGridModel::CellText(int gridRow, int column) const {
     case 0: return QString::number(s + 1);
     case 1: return Q(m_db.GetAntennaLongitudeText(s));
     case 2: return Q(m_db.GetAntennaName(s));
-    case 3: return Q(m_db.GetAntennaLnbFrequencyText(s));
-    case 4: return Q(m_db.GetAntenna22KText(s));
-    case 5: return Q(m_db.GetAntenna12VText(s));
-    case 6: return Q(m_db.GetAntennaPowerText(s));
-    case 7: return Q(m_db.GetAntennaDiseqcText(s));
-    case 8: return Q(m_db.GetAntennaMotorText(s));
+    case 3: return satchoice::LnbFrequency(m_db.GetAntennaLnbFrequencyText(s));
+    case 4: return satchoice::OnOff(m_db.GetAntenna22KText(s));
+    case 5: return satchoice::OnOff(m_db.GetAntenna12VText(s));
+    case 6: return satchoice::Power(m_db.GetAntennaPowerText(s));
+    case 7: return satchoice::Diseqc(m_db.GetAntennaDiseqcText(s));
+    case 8: return satchoice::Motor(m_db.GetAntennaMotorText(s));
     default: return QString();
   }
 }
@@ -57,5 +73,5 @@ int SatelliteGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant SatelliteGridModel::HeadData(int section, int role) const {
-  return role == Qt::DisplayRole ? QVariant(QString(kCaptions[section])) : QVariant();
+  return role == Qt::DisplayRole ? QVariant(tr(kCaptions[section])) : QVariant();
 }

@@ -17,27 +17,15 @@
 #include "ui/GridCellDelegate.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
+#include "ui/SatelliteChoices.h"
 #include "ui/SatelliteGridModel.h"
+#include "ui/TransponderChoices.h"
 
 using pagebars::ShowText;
 
 namespace {
 QString Q(const std::string& text) { return FromRecord(text); }
-
-const char* const kLnbMenu[] = {"Uni(9750/10600)", "Uni(9750/10750)", "LowBand(9750)", "HighBand(10600)",
-                                "One Cable L",     "One Cable H",     "C-Band(5150)",  "Ku(10000/10450)",
-                                "Ku-Band(11300)",  "User(5150)"};
-const char* const kLnbButton[] = {"Uni.(9750/10600)", "Uni.(9750/10750)", "LowBand(9750)",
-                                  "HighBand(10600)",  "One Cable L",      "One Cable H",
-                                  "C-Band(5150)",     "Ku(10000/10450)",  "Ku-Band(11300)"};
 }  // namespace
-
-QString LnbTypeMenuCaption(int type) { return type >= 0 && type <= 9 ? kLnbMenu[type] : QString(); }
-
-QString LnbTypeButtonCaption(int type, int userFrequency) {
-  if (type == 9) return QString("User(%1)").arg(userFrequency);
-  return type >= 0 && type < 9 ? kLnbButton[type] : QString();
-}
 
 SatellitePage::SatellitePage(PageHost& form) : PageBase(form, PageTab::Satellite) {
   setObjectName("P_SatellitePage");
@@ -88,16 +76,25 @@ int SatellitePage::Selected() const {
   return s >= 0 && s < dblayout::kSatelliteCount ? s : -1;
 }
 
+QString SatellitePage::AutoScanButtonCaption(int autoScan) {
+  //: The button that shows the next of a satellite's three auto-scan transponders; %1 is the
+  //: transponder shown, %2 how many there are
+  if (autoScan < 2) return tr("Next (%1/%2)").arg(autoScan + 1).arg(3);
+  //: The button that goes back to the first auto-scan transponder; %1 is the transponder shown
+  //: (the last), %2 how many there are
+  return tr("Previous (%1/%2)").arg(autoScan + 1).arg(3);
+}
+
 int SatellitePage::GridRow() const { return m_grid->Row(); }
 
 void SatellitePage::SetGridRow(int row) { m_grid->SetRow(row); }
 
 void SatellitePage::RefreshSatellitePage() {
   m_autoScan = 0;
-  m_TB_AntTpNext->setText("Next (1/3)");
+  m_TB_AntTpNext->setText(AutoScanButtonCaption(0));
   m_TB_AntTpNext->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
   m_db.SetViewMode(VIEW_SATELLITE);
-  m_PM_ShowSat->setText("Show active satellites");
+  m_PM_ShowSat->setText(tr("Show active satellites"));
   if (Selected() < 0 && m_db.IsServiceUsed(m_db.GetCurrentService()))
     m_db.SetSelectedSatellite(m_db.GetServiceSatellite(m_db.GetCurrentService()));
   m_db.BuildSatelliteView();
@@ -125,17 +122,18 @@ void SatellitePage::ShowSelectedSatellite() {
   if (m_typing != m_E_SatLong) ShowText(m_E_SatLong, Q(m_db.GetAntennaLongitudeText(s)).trimmed());
   const int type = m_db.GetAntennaLnbType(s);
   const int user = m_db.GetAntennaUserLnbFrequency(s);
-  m_SB_AntType->setText(LnbTypeButtonCaption(type, user));
+  m_SB_AntType->setText(satchoice::LnbTypeButton(type, user));
   m_CB_AntFreq->setEnabled(type == 9);
   if (m_typing != m_CB_AntFreq && m_CB_AntFreq->currentText() != QString::number(user))
     m_CB_AntFreq->setEditText(QString::number(user));
   const bool universal = type == 0 || type == 1;
-  m_SB_22K->setText(universal ? QStringLiteral("Auto") : Q(M_antenna::OnOffText(m_db.GetAntenna22K(s))));
+  m_SB_22K->setText(universal ? satchoice::Tone22KAuto()
+                              : satchoice::OnOff(M_antenna::OnOffText(m_db.GetAntenna22K(s))));
   m_SB_22K->setEnabled(!universal);
-  m_SB_12V->setText(Q(m_db.GetAntenna12VText(s)));
-  m_SB_Power->setText(Q(m_db.GetAntennaPowerText(s)));
-  m_SB_DiSEqC->setText(Q(m_db.GetAntennaDiseqcText(s)));
-  m_SB_Motor->setText(Q(m_db.GetAntennaMotorText(s)));
+  m_SB_12V->setText(satchoice::OnOff(m_db.GetAntenna12VText(s)));
+  m_SB_Power->setText(satchoice::Power(m_db.GetAntennaPowerText(s)));
+  m_SB_DiSEqC->setText(satchoice::Diseqc(m_db.GetAntennaDiseqcText(s)));
+  m_SB_Motor->setText(satchoice::Motor(m_db.GetAntennaMotorText(s)));
   m_showing = false;
   ShowAutoScanTransponder();
   FillSatelliteServices();
@@ -147,7 +145,7 @@ void SatellitePage::ShowAutoScanTransponder() {
   ShowText(m_E_AntAutoTpFreq, Q(m_db.GetAutoScanTpFrequencyText(s, m_autoScan)));
   ShowText(m_E_AntAutoTpSym, Q(m_db.GetAutoScanTpSymbolRateText(s, m_autoScan)));
   const int pol = m_db.GetAutoScanTpPolarity(s, m_autoScan);
-  m_SB_AntPol->setText(pol == 0 ? "Horizontal" : pol == 1 ? "Vertical" : "Auto");
+  m_SB_AntPol->setText(tpchoice::Polarity(pol));
 }
 
 void SatellitePage::FillSatelliteServices() {
@@ -171,7 +169,7 @@ void SatellitePage::AfterListKindChange() {
 void SatellitePage::OnEditorReset() {
   m_autoScan = 0;
   m_lastColumn = m_lastRow = -1;
-  m_TB_AntTpNext->setText("Next (1/3)");
+  m_TB_AntTpNext->setText(AutoScanButtonCaption(0));
   m_LB_AntennaSer->clear();
   m_model->Fill();
 }

@@ -64,8 +64,9 @@ class SatellitePage : public PageBase, private PageGridHandler {
   void BuildAutoScanBar(QWidget* parent);
   void BuildContextMenu();
   // Writes one dish setting through `set`, then shows the row and the tool bar again.
+  // `label` names the undo step; empty for "Antenna Change".
   template <typename Setter>
-  void EditSatellite(Setter set, const char* label = "Antenna Change", QObject* field = nullptr);
+  void EditSatellite(Setter set, const QString& label = QString(), QObject* field = nullptr);
 
   // PageGridHandler
   void GridMouseDown(PageGridView& grid, int column, int row) override;
@@ -77,6 +78,9 @@ class SatellitePage : public PageBase, private PageGridHandler {
 
   int Selected() const;
   void ShowAfterEdit();
+  // The caption of the button that steps through the auto scan transponders while it shows
+  // transponder `autoScan` (from 0).
+  static QString AutoScanButtonCaption(int autoScan);
 
   int m_autoScan = 0;           // k: the auto scan transponder the bar shows
   bool m_showing = false;       // the controls are being loaded, not edited
@@ -107,7 +111,3 @@ class SatellitePage : public PageBase, private PageGridHandler {
 
   std::map<QObject*, QLineEdit*> m_autoScanEdits;
 };
-
-// The LNB type texts: the `PM_AntType` item and the `SB_AntType` caption of a type code.
-QString LnbTypeMenuCaption(int type);
-QString LnbTypeButtonCaption(int type, int userFrequency);

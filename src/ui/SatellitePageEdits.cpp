@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QStyle>
 #include <QToolButton>
-#include <utility>
 
 #include "app/UserDialogs.h"
 #include "db/Longitude.h"
@@ -20,8 +19,10 @@
 #include "ui/NameEntry.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
+#include "ui/SatelliteChoices.h"
 #include "ui/SatelliteGridModel.h"
 #include "ui/SatellitePage.h"
+#include "ui/TransponderChoices.h"
 
 bool SatellitePage::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && watched == m_E_SatLong) {
@@ -49,11 +50,11 @@ void SatellitePage::BuildToolBar(QWidget* parent) {
   using namespace pagebars;
   QWidget* bar = NewBar(parent, "TB_Antenna");
   parent->layout()->addWidget(bar);
-  m_E_AntName = AddEdit(bar, "E_AntName", "Antenna Name", 150);
+  m_E_AntName = AddEdit(bar, "E_AntName", tr("Antenna Name"), 150);
   LimitNameEntry(m_E_AntName, static_cast<int>(M_antenna::kNameMaxLength));
-  m_E_SatLong = AddEdit(bar, "E_SatLong", "Longitude", 70);
+  m_E_SatLong = AddEdit(bar, "E_SatLong", tr("Longitude"), 70);
   for (QLineEdit* e : {m_E_AntName, m_E_SatLong}) e->installEventFilter(this);
-  m_SB_AntType = AddButton(bar, "SB_AntType", "Uni.(9750/10600)", "LNB Type");
+  m_SB_AntType = AddButton(bar, "SB_AntType", satchoice::LnbTypeButton(0, 0), tr("LNB Type"));
   m_SB_AntType->setMinimumWidth(110);
   m_CB_AntFreq = new QComboBox(bar);
   m_CB_AntFreq->setObjectName("CB_AntFreq");
@@ -69,38 +70,32 @@ void SatellitePage::BuildToolBar(QWidget* parent) {
   struct Popup {
     QToolButton** button;
     const char* name;
-    const char* hint;
+    QString hint;
     const char* menuName;
     QStringList items;
     void (SatellitePage::*click)(int);
   };
   QStringList types;
-  for (int t = 0; t <= 9; ++t) types << LnbTypeMenuCaption(t);
+  for (int t = 0; t <= 9; ++t) types << satchoice::LnbTypeItem(t);
   const Popup popups[] = {
-      {&m_SB_AntType, nullptr, "LNB Type", "PM_AntType", types, &SatellitePage::PM_AntType0Click},
-      {&m_SB_22K, "SB_22K", "22K", "PM_Ant22K", {"OFF", "ON"}, &SatellitePage::PM_Ant22KOffClick},
-      {&m_SB_12V, "SB_12V", "12V", "PM_Ant12V", {"OFF", "ON"}, &SatellitePage::PM_Ant12VOffClick},
-      {&m_SB_Power,
-       "SB_Power",
-       "Power",
-       "PM_AntPower",
-       {"OFF", "13", "18", "13/18", "13.5", "18.5", "13.5/18.5"},
+      {&m_SB_AntType, nullptr, tr("LNB Type"), "PM_AntType", types, &SatellitePage::PM_AntType0Click},
+      //: Tool tip: the 22 kHz tone
+      {&m_SB_22K, "SB_22K", tr("22K"), "PM_Ant22K", satchoice::OnOffItems(),
+       &SatellitePage::PM_Ant22KOffClick},
+      //: Tool tip: the 12 V output
+      {&m_SB_12V, "SB_12V", tr("12V"), "PM_Ant12V", satchoice::OnOffItems(),
+       &SatellitePage::PM_Ant12VOffClick},
+      //: Tool tip: the LNB power
+      {&m_SB_Power, "SB_Power", tr("Power"), "PM_AntPower", satchoice::PowerItems(),
        &SatellitePage::PM_AntPower0Click},
-      {&m_SB_DiSEqC,
-       "SB_DiSEqC",
-       "DiSEqC",
-       "PM_AntDis",
-       {"OFF", "DisEqC A", "DisEqC B", "DisEqC C", "DisEqC D"},
+      {&m_SB_DiSEqC, "SB_DiSEqC", tr("DiSEqC"), "PM_AntDis", satchoice::DiseqcItems(),
        &SatellitePage::PM_AntDisOffClick},
-      {&m_SB_Motor,
-       "SB_Motor",
-       "Motor",
-       "PM_AntMotor",
-       {"OFF", "DISEqC1.2", "USALS"},
+      //: Tool tip: the dish motor
+      {&m_SB_Motor, "SB_Motor", tr("Motor"), "PM_AntMotor", satchoice::MotorItems(),
        &SatellitePage::PM_AntMotorOffClick}};
   for (const Popup& p : popups) {
     if (p.name) {
-      *p.button = AddButton(bar, p.name, "OFF", p.hint);
+      *p.button = AddButton(bar, p.name, satchoice::OnOff("OFF"), p.hint);
       (*p.button)->setMinimumWidth(60);
     }
     QMenu* menu = NewTagMenu(this, p.menuName, p.items);
@@ -111,11 +106,19 @@ void SatellitePage::BuildToolBar(QWidget* parent) {
     });
   }
   EndBar(bar);
-  const std::pair<QWidget*, const char*> labels[] = {
-      {m_E_AntName, "Name"}, {m_E_SatLong, "Long."},  {m_SB_AntType, "LNB"},
-      {m_CB_AntFreq, "MHz"}, {m_SB_22K, "22K"},       {m_SB_12V, "12V"},
-      {m_SB_Power, "Power"}, {m_SB_DiSEqC, "DiSEqC"}, {m_SB_Motor, "Motor"}};
-  for (const auto& [field, text] : labels) LabelField(field, text);
+  // The short labels of the tool bar's fields.
+  //: Label: the satellite's name
+  LabelField(m_E_AntName, tr("Name"));
+  //: Label: longitude
+  LabelField(m_E_SatLong, tr("Long."));
+  LabelField(m_SB_AntType, tr("LNB"));
+  //: Label of the LNB frequency of the user's
+  LabelField(m_CB_AntFreq, tr("MHz"));
+  LabelField(m_SB_22K, tr("22K"));
+  LabelField(m_SB_12V, tr("12V"));
+  LabelField(m_SB_Power, tr("Power"));
+  LabelField(m_SB_DiSEqC, tr("DiSEqC"));
+  LabelField(m_SB_Motor, tr("Motor"));
   // The name, the longitude and the user frequency give width back when the window is narrow.
   SetFieldWidths(m_E_AntName, FieldWidthForChars(m_E_AntName, 10), 150, true);
   SetFieldWidths(m_E_SatLong, FieldWidthFor(m_E_SatLong, {"000.0 W"}), 70);
@@ -126,43 +129,46 @@ void SatellitePage::BuildAutoScanBar(QWidget* parent) {
   using namespace pagebars;
   QWidget* bar = NewBar(parent, "TB_AntTp");
   parent->layout()->addWidget(bar);
-  m_E_AntAutoTpFreq = AddEdit(bar, "E_AntAutoTpFreq", "Auto Scan Transponder Frequency", 70);
-  m_E_AntAutoTpSym = AddEdit(bar, "E_AntAutoTpSym", "Auto Scan Transponder Symbolrate", 70);
+  m_E_AntAutoTpFreq = AddEdit(bar, "E_AntAutoTpFreq", tr("Auto Scan Transponder Frequency"), 70);
+  m_E_AntAutoTpSym = AddEdit(bar, "E_AntAutoTpSym", tr("Auto Scan Transponder Symbolrate"), 70);
   for (QLineEdit* e : {m_E_AntAutoTpFreq, m_E_AntAutoTpSym}) {
     InstallDigitsOnlyFilter(e);
     e->installEventFilter(this);
     m_autoScanEdits[e] = e;
   }
-  m_SB_AntPol = AddButton(bar, "SB_AntPol", "Horizontal", "Auto Scan Transponder Polarity");
+  m_SB_AntPol = AddButton(bar, "SB_AntPol", tpchoice::Polarity(0), tr("Auto Scan Transponder Polarity"));
   m_SB_AntPol->setMinimumWidth(80);
-  QMenu* pol = NewTagMenu(this, "PM_AntPol", {"Horizontal", "Vertical"});
+  QMenu* pol = NewTagMenu(this, "PM_AntPol", tpchoice::PolarityItems());
   connect(pol, &QMenu::triggered, this, [this](QAction* a) { PM_AntPolHClick(a->data().toInt()); });
   connect(m_SB_AntPol, &QToolButton::clicked, this, [this, pol] {
     if (Loaded()) pol->popup(QCursor::pos());
   });
-  m_TB_AntTpNext = AddButton(bar, "TB_AntTpNext", "Next (1/3)", "Next Auto Scan Transponder");
+  m_TB_AntTpNext = AddButton(bar, "TB_AntTpNext", AutoScanButtonCaption(0), tr("Next Auto Scan Transponder"));
   m_TB_AntTpNext->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   m_TB_AntTpNext->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
   connect(m_TB_AntTpNext, &QToolButton::clicked, this, &SatellitePage::TB_AntTpNextClick);
   EndBar(bar);
   // This row is one of the satellite's three auto-scan transponders, and says so.
-  LabelField(m_E_AntAutoTpFreq, "Auto-scan transponder:   Freq MHz");
-  LabelField(m_E_AntAutoTpSym, "Sym kS/s");
-  LabelField(m_SB_AntPol, "Pol");
+  //: Label: the row of one of the satellite's auto-scan transponders, then its frequency in MHz
+  LabelField(m_E_AntAutoTpFreq, tr("Auto-scan transponder:   Freq MHz"));
+  //: Label: symbol rate in kilosymbols per second
+  LabelField(m_E_AntAutoTpSym, tr("Sym kS/s"));
+  //: Label: polarity
+  LabelField(m_SB_AntPol, tr("Pol"));
 }
 
 void SatellitePage::BuildContextMenu() {
   m_PM_SatRight = new QMenu(this);
   m_PM_SatRight->setObjectName("PM_SatRight");
-  m_PM_ShowSat = m_PM_SatRight->addAction("Show active satellites");
+  m_PM_ShowSat = m_PM_SatRight->addAction(tr("Show active satellites"));
   m_PM_ShowSat->setObjectName("PM_ShowSat");
   connect(m_PM_ShowSat, &QAction::triggered, this, &SatellitePage::PM_ShowSatClick);
   AddGoToMenu(m_PM_SatRight, "PM_SatGoTo",
-              {{"PM_SatGoService", "Go to Service", PageTab::Service},
-               {"PM_SatGoFav", "Go to Favorite", PageTab::Favorite},
-               {"PM_SatGoProvider", "Go to Provider", PageTab::Provider},
-               {"PM_SatGoCas", "Go to CASystem", PageTab::CaSystem},
-               {"PM_SatGoTp", "Go to Transponder", PageTab::Transponder}});
+              {{"PM_SatGoService", QT_TRANSLATE_NOOP("PageBase", "Go to Service"), PageTab::Service},
+               {"PM_SatGoFav", QT_TRANSLATE_NOOP("PageBase", "Go to Favorite"), PageTab::Favorite},
+               {"PM_SatGoProvider", QT_TRANSLATE_NOOP("PageBase", "Go to Provider"), PageTab::Provider},
+               {"PM_SatGoCas", QT_TRANSLATE_NOOP("PageBase", "Go to CASystem"), PageTab::CaSystem},
+               {"PM_SatGoTp", QT_TRANSLATE_NOOP("PageBase", "Go to Transponder"), PageTab::Transponder}});
   m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(m_grid, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { m_PM_SatRight->popup(m_grid->viewport()->mapToGlobal(pos)); });
@@ -176,11 +182,13 @@ void SatellitePage::ShowAfterEdit() {
 }
 
 template <typename Setter>
-void SatellitePage::EditSatellite(Setter set, const char* label, QObject* field) {
+void SatellitePage::EditSatellite(Setter set, const QString& label, QObject* field) {
   if (!Loaded() || Selected() < 0) return;
   const int slot = Selected();
+  //: Undo step: a dish setting of a satellite changed
+  const QString caption = label.isEmpty() ? tr("Antenna Change") : label;
   if (!Edit(
-          label, [&] { return set(slot); }, field))
+          caption.toStdString(), [&] { return set(slot); }, field))
     return;
   ShowAfterEdit();
 }
@@ -189,7 +197,7 @@ void SatellitePage::E_AntNameKeyUp() {
   if (!Loaded() || Selected() < 0) return;
   const std::string text = ToRecord(m_E_AntName->text());
   if (text == m_db.GetAntennaName(Selected())) return;  // a key that typed nothing
-  EditSatellite([&](int s) { return m_db.SetAntennaName(s, text); }, "Antenna Name", m_E_AntName);
+  EditSatellite([&](int s) { return m_db.SetAntennaName(s, text); }, tr("Antenna Name"), m_E_AntName);
 }
 
 void SatellitePage::E_SatLongKeyUp() {
@@ -208,7 +216,7 @@ void SatellitePage::E_SatLongKeyUp() {
     return;
   }
   m_typing = m_E_SatLong;  // the edit keeps what the user is typing
-  EditSatellite([&](int slot) { return m_db.SetAntennaLongitude(slot, entry.degreesEast); }, "Longitude",
+  EditSatellite([&](int slot) { return m_db.SetAntennaLongitude(slot, entry.degreesEast); }, tr("Longitude"),
                 m_E_SatLong);
   m_typing = nullptr;
 }
@@ -221,8 +229,8 @@ void SatellitePage::CB_AntFreqChange() {
   if (!numbertext::ParseUnsigned(text, mhz) || mhz > 0xFFFF) return;
   if (static_cast<int>(mhz) == m_db.GetAntennaUserLnbFrequency(Selected())) return;
   m_typing = m_CB_AntFreq;
-  EditSatellite([&](int s) { return m_db.SetAntennaLnbFrequency(s, std::to_string(mhz)); }, "LNB Frequency",
-                m_CB_AntFreq->lineEdit());
+  EditSatellite([&](int s) { return m_db.SetAntennaLnbFrequency(s, std::to_string(mhz)); },
+                tr("LNB Frequency"), m_CB_AntFreq->lineEdit());
   m_typing = nullptr;
 }
 
@@ -275,7 +283,7 @@ void SatellitePage::AutoScanEditKeyUp(QLineEdit* edit) {
   const std::string text = ToRecord(edit->text());
   // The bar keeps what was typed.
   Edit(
-      "Auto Scan Transponder",
+      tr("Auto Scan Transponder").toStdString(),
       [&] {
         return frequency ? m_db.SetAutoScanTpFrequency(s, m_autoScan, text)
                          : m_db.SetAutoScanTpSymbolRate(s, m_autoScan, text);
@@ -286,8 +294,7 @@ void SatellitePage::AutoScanEditKeyUp(QLineEdit* edit) {
 void SatellitePage::TB_AntTpNextClick() {
   if (!Loaded()) return;
   m_autoScan = (m_autoScan + 1) % 3;
-  static const char* const kCaptions[] = {"Next (1/3)", "Next (2/3)", "Previous (3/3)"};
-  m_TB_AntTpNext->setText(kCaptions[m_autoScan]);
+  m_TB_AntTpNext->setText(AutoScanButtonCaption(m_autoScan));
   m_TB_AntTpNext->setIcon(
       style()->standardIcon(m_autoScan == 2 ? QStyle::SP_ArrowBack : QStyle::SP_ArrowForward));
   ShowAutoScanTransponder();
@@ -297,7 +304,7 @@ void SatellitePage::PM_ShowSatClick() {
   if (!Loaded()) return;
   const bool active = m_db.GetViewMode() != VIEW_ACTIVE_SATELLITES;
   m_db.SetViewMode(active ? VIEW_ACTIVE_SATELLITES : VIEW_SATELLITE);
-  m_PM_ShowSat->setText(active ? "Show all satellites" : "Show active satellites");
+  m_PM_ShowSat->setText(active ? tr("Show all satellites") : tr("Show active satellites"));
   m_db.BuildSatelliteView();
   FillSatelliteGrid();
   SetGridRow(1);

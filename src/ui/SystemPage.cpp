@@ -46,7 +46,8 @@ void SelectQuietly(QComboBox* combo, int item) {
 void SystemPage::Modified(const std::function<void()>& change) {
   // Typing into a time or date edit is one step until the focus leaves it.
   QWidget* focus = QApplication::focusWidget();
-  Edit("System Setting", change,
+  //: Undo step: a setting of the System page changed
+  Edit(tr("System Setting").toStdString(), change,
        qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QLineEdit*>(focus) ? focus : nullptr);
 }
 

@@ -5,11 +5,28 @@
 #include "db/M_database.h"
 #include "db/NumberText.h"
 #include "db/RecordLatin1.h"
+#include "ui/TransponderChoices.h"
 
 namespace {
-const char* const kSatCaptions[] = {"TP.NO", "Freq", "Pol", "Sym", "FEC", "Antenna Index"};
+// The head captions of the grid's columns.
+const char* const kSatCaptions[] = {
+    //: Column head: the transponder's number in the list
+    QT_TRANSLATE_NOOP("TransponderGridModel", "TP.NO"),
+    //: Column head: frequency
+    QT_TRANSLATE_NOOP("TransponderGridModel", "Freq"),
+    //: Column head: polarity
+    QT_TRANSLATE_NOOP("TransponderGridModel", "Pol"),
+    //: Column head: symbol rate
+    QT_TRANSLATE_NOOP("TransponderGridModel", "Sym"), QT_TRANSLATE_NOOP("TransponderGridModel", "FEC"),
+    //: Column head: the number of the transponder's satellite
+    QT_TRANSLATE_NOOP("TransponderGridModel", "Antenna Index")};
 const int kSatWidths[] = {100, 100, 60, 100, 60, 120};
-const char* const kTerCaptions[] = {"TP.NO", "CH.Num", "Freq", "Band Mode"};
+const char* const kTerCaptions[] = {QT_TRANSLATE_NOOP("TransponderGridModel", "TP.NO"),
+                                    //: Column head: channel number
+                                    QT_TRANSLATE_NOOP("TransponderGridModel", "CH.Num"),
+                                    QT_TRANSLATE_NOOP("TransponderGridModel", "Freq"),
+                                    //: Column head: bandwidth
+                                    QT_TRANSLATE_NOOP("TransponderGridModel", "Band Mode")};
 const int kTerWidths[] = {100, 100, 120, 100};
 
 QString Q(const std::string& text) { return FromRecord(text); }
@@ -42,16 +59,17 @@ QString TransponderGridModel::CellText(int gridRow, int column) const {
   if (m_terrestrial) {
     switch (column) {
       case 1: return QString::number(m_db.GetTerTransponderChannel(t));
-      case 2: return Q(m_db.GetTerTransponderFrequencyText(t)) + "  MHz";
-      case 3: return Q(m_db.GetTerTransponderBandwidthText(t));
+      //: A grid cell: %1 is a frequency in MHz
+      case 2: return tr("%1  MHz").arg(Q(m_db.GetTerTransponderFrequencyText(t)));
+      case 3: return tpchoice::Bandwidth(m_db.GetTerTransponderBandwidthText(t));
       default: return QString();
     }
   }
   switch (column) {
     case 1: return Q(numbertext::ZeroPad(m_db.GetTransponderFrequencyText(t), 5));
-    case 2: return Q(m_db.GetTransponderPolarityText(t));
+    case 2: return tpchoice::PolarityShort(m_db.GetTransponderPolarityText(t));
     case 3: return Q(numbertext::ZeroPad(m_db.GetTransponderSymbolRateText(t), 5));
-    case 4: return Q(m_db.GetTransponderFecText(t));
+    case 4: return tpchoice::Fec(m_db.GetTransponderFecText(t));
     case 5: return QString::number(m_db.GetTransponderSatellite(t) + 1);
     default: return QString();
   }
@@ -63,5 +81,5 @@ int TransponderGridModel::columnCount(const QModelIndex& parent) const {
 
 QVariant TransponderGridModel::HeadData(int section, int role) const {
   if (role != Qt::DisplayRole) return QVariant();
-  return QString(m_terrestrial ? kTerCaptions[section] : kSatCaptions[section]);
+  return tr(m_terrestrial ? kTerCaptions[section] : kSatCaptions[section]);
 }

@@ -18,18 +18,13 @@
 #include "ui/HeadFit.h"
 #include "ui/NumericEntry.h"
 #include "ui/PageBars.h"
+#include "ui/TransponderChoices.h"
 #include "ui/TransponderGridModel.h"
 
 using pagebars::ShowText;
 
 namespace {
 QString Q(const std::string& text) { return FromRecord(text); }
-
-QString PolarityCaption(int polarity) {
-  return polarity == 0   ? QStringLiteral("Horizontal")
-         : polarity == 1 ? QStringLiteral("Vertical")
-                         : QStringLiteral("Auto");
-}
 }  // namespace
 
 TransponderPage::TransponderPage(PageHost& form) : PageBase(form, PageTab::Transponder) {
@@ -86,41 +81,55 @@ QLineEdit* TransponderPage::AddNumberEdit(QWidget* bar, const char* name, const 
 void TransponderPage::BuildEditBars(QWidget* parent) {
   using namespace pagebars;
   m_TB_SatTp = NewBar(parent, "TB_SatTp");
-  m_TB_TpAnt = AddButton(m_TB_SatTp, "TB_TpAnt", "Antenna", "Satellite");
+  //: The satellite chooser's caption before a file is open
+  m_TB_TpAnt = AddButton(m_TB_SatTp, "TB_TpAnt", tr("Antenna"), tr("Satellite"));
   m_TB_TpAnt->setMinimumWidth(220);
   connect(m_TB_TpAnt, &QToolButton::clicked, this, &TransponderPage::TB_TpAntClick);
-  m_SB_TpFEC = AddButton(m_TB_SatTp, "SB_TpFEC", "Auto", "FEC");
+  m_SB_TpFEC = AddButton(m_TB_SatTp, "SB_TpFEC", tpchoice::Fec("Auto"), tr("FEC"));
   m_SB_TpFEC->setFixedWidth(60);
-  m_SB_TpPol = AddButton(m_TB_SatTp, "SB_TpPol", "Horizontal", "Polarity");
+  m_SB_TpPol = AddButton(m_TB_SatTp, "SB_TpPol", tpchoice::Polarity(0), tr("Polarity"));
   m_SB_TpPol->setFixedWidth(80);
-  m_E_SatTpFre = AddNumberEdit(m_TB_SatTp, "E_SatTpFre", "Frequency", 70);
-  m_E_SatTpSys = AddNumberEdit(m_TB_SatTp, "E_SatTpSys", "Symbolrate", 70);
+  m_E_SatTpFre = AddNumberEdit(m_TB_SatTp, "E_SatTpFre", tr("Frequency"), 70);
+  m_E_SatTpSys = AddNumberEdit(m_TB_SatTp, "E_SatTpSys", tr("Symbolrate"), 70);
   m_CB_SatTpMod = new QComboBox(m_TB_SatTp);
   m_CB_SatTpMod->setObjectName("CB_SatTpMod");
-  m_CB_SatTpMod->setToolTip("TpIsS2");
-  m_CB_SatTpMod->addItems({"DVB-S1", "DVB-S2"});
+  //: Tool tip of the modulation box: whether the transponder sends DVB-S2 (the receiver's field name)
+  m_CB_SatTpMod->setToolTip(tr("TpIsS2"));
+  m_CB_SatTpMod->addItems(tpchoice::ModulationItems());
   m_CB_SatTpMod->installEventFilter(this);
   AddToBar(m_TB_SatTp, m_CB_SatTpMod);
   connect(m_CB_SatTpMod, qOverload<int>(&QComboBox::activated), this, &TransponderPage::CB_SatTpModSelect);
   EndBar(m_TB_SatTp);
 
   m_TB_TerTp = NewBar(parent, "TB_TerTp");
-  m_SB_TerTpBW = AddButton(m_TB_TerTp, "SB_TerTpBW", "6 MHz", "Band Width");
+  m_SB_TerTpBW = AddButton(m_TB_TerTp, "SB_TerTpBW", tpchoice::Bandwidth("6 MHz"), tr("Band Width"));
   m_SB_TerTpBW->setFixedWidth(60);
-  m_E_TerTpFre = AddNumberEdit(m_TB_TerTp, "E_TerTpFre", "Frequency", 80);
-  m_E_TerTpChNo = AddNumberEdit(m_TB_TerTp, "E_TerTpChNo", "Chnnel.NO", 60);
+  m_E_TerTpFre = AddNumberEdit(m_TB_TerTp, "E_TerTpFre", tr("Frequency"), 80);
+  //: Tool tip: the terrestrial channel number ("Chnnel" is the receiver's spelling of "Channel")
+  m_E_TerTpChNo = AddNumberEdit(m_TB_TerTp, "E_TerTpChNo", tr("Chnnel.NO"), 60);
   EndBar(m_TB_TerTp);
   m_TB_TerTp->hide();
-  const std::pair<QWidget*, const char*> labels[] = {
-      {m_TB_TpAnt, "Satellite"},  {m_SB_TpFEC, "FEC"},        {m_SB_TpPol, "Pol"},
-      {m_E_SatTpFre, "Freq MHz"}, {m_E_SatTpSys, "Sym kS/s"}, {m_CB_SatTpMod, "Mod"},
-      {m_SB_TerTpBW, "BW"},       {m_E_TerTpFre, "Freq kHz"}, {m_E_TerTpChNo, "Ch"}};
-  for (const auto& [field, text] : labels) LabelField(field, text);
+  // The short labels of the edit bar's fields.
+  LabelField(m_TB_TpAnt, tr("Satellite"));
+  LabelField(m_SB_TpFEC, tr("FEC"));
+  //: Label: polarity
+  LabelField(m_SB_TpPol, tr("Pol"));
+  //: Label: frequency in MHz
+  LabelField(m_E_SatTpFre, tr("Freq MHz"));
+  //: Label: symbol rate in kilosymbols per second
+  LabelField(m_E_SatTpSys, tr("Sym kS/s"));
+  //: Label: modulation
+  LabelField(m_CB_SatTpMod, tr("Mod"));
+  //: Label: bandwidth
+  LabelField(m_SB_TerTpBW, tr("BW"));
+  //: Label: frequency in kHz
+  LabelField(m_E_TerTpFre, tr("Freq kHz"));
+  //: Label: channel number
+  LabelField(m_E_TerTpChNo, tr("Ch"));
 
-  m_PM_SatTpPol = NewTagMenu(this, "PM_SatTpPol", {"Horizontal", "Vertical"});
-  m_PM_SatTpFEC =
-      NewTagMenu(this, "PM_SatTpFEC", {"Auto", "1/2", "2/3", "3/4", "4/5", "5/6", "7/8", "8/9", "9/10"});
-  m_PM_TerTpBW = NewTagMenu(this, "PM_TerTpBW", {"6 MHz", "7 MHz", "8 MHz"});
+  m_PM_SatTpPol = NewTagMenu(this, "PM_SatTpPol", tpchoice::PolarityItems());
+  m_PM_SatTpFEC = NewTagMenu(this, "PM_SatTpFEC", tpchoice::FecItems());
+  m_PM_TerTpBW = NewTagMenu(this, "PM_TerTpBW", tpchoice::BandwidthItems());
   m_PM_SatTpSatList = new QMenu(this);
   m_PM_SatTpSatList->setObjectName("PM_SatTpSatList");
   connect(m_PM_SatTpPol, &QMenu::triggered, this,
@@ -150,10 +159,16 @@ void TransponderPage::SelectTransponderAtRow() {
   m_db.SetSelectedTransponder(m_model->TransponderAtRow(GridRow()));
 }
 
+QString TransponderPage::SatelliteCaption(int satellite) const {
+  //: The satellite chooser's caption while no satellite is chosen
+  if (satellite < 0 || satellite >= dblayout::kSatelliteCount) return tr("  [Blank], Please select.");
+  return Q(m_db.GetAntennaLabel(satellite));
+}
+
 void TransponderPage::RepaintGrid() { m_grid->viewport()->update(); }
 
 void TransponderPage::SetHideCaption(bool hiding) {
-  m_PM_SatTpHide->setText(hiding ? "Show all transponders" : "Hide all empty transponders");
+  m_PM_SatTpHide->setText(hiding ? tr("Show all transponders") : tr("Hide all empty transponders"));
 }
 
 void TransponderPage::RefreshTransponderPage() {
@@ -206,21 +221,21 @@ void TransponderPage::ShowSelectedTransponder() {
   const int t = m_db.GetSelectedTransponder();
   if (satellite ? !m_db.IsTransponderUsed(t) : !m_db.IsTerTransponderUsed(t)) {
     // Nothing to edit; the chooser still names the satellite whose list is shown.
-    if (satellite) m_TB_TpAnt->setText(Q(m_db.GetAntennaLabel(m_db.GetSelectedSatellite())));
+    if (satellite) m_TB_TpAnt->setText(SatelliteCaption(m_db.GetSelectedSatellite()));
     m_LB_SatTpSer->clear();
     return;
   }
   if (satellite) {
     const int sat = m_db.GetTransponderSatellite(t);
     m_db.SetSelectedSatellite(sat);
-    m_TB_TpAnt->setText(Q(m_db.GetAntennaLabel(sat)));
-    m_SB_TpPol->setText(PolarityCaption(m_db.GetTransponderPolarity(t)));
-    m_SB_TpFEC->setText(Q(m_db.GetTransponderFecText(t)));
+    m_TB_TpAnt->setText(SatelliteCaption(sat));
+    m_SB_TpPol->setText(tpchoice::Polarity(m_db.GetTransponderPolarity(t)));
+    m_SB_TpFEC->setText(tpchoice::Fec(m_db.GetTransponderFecText(t)));
     if (m_typing != m_E_SatTpFre) ShowText(m_E_SatTpFre, Q(m_db.GetTransponderFrequencyText(t)));
     if (m_typing != m_E_SatTpSys) ShowText(m_E_SatTpSys, Q(m_db.GetTransponderSymbolRateText(t)));
     m_CB_SatTpMod->setCurrentIndex(m_db.GetTransponderModulation(t) == 1 ? 1 : 0);
   } else {
-    m_SB_TerTpBW->setText(Q(m_db.GetTerTransponderBandwidthText(t)));
+    m_SB_TerTpBW->setText(tpchoice::Bandwidth(m_db.GetTerTransponderBandwidthText(t)));
     if (m_typing != m_E_TerTpFre) ShowText(m_E_TerTpFre, StoredNumberText(m_E_TerTpFre));
     if (m_typing != m_E_TerTpChNo) ShowText(m_E_TerTpChNo, StoredNumberText(m_E_TerTpChNo));
   }
@@ -279,6 +294,6 @@ void TransponderPage::OnEditorReset() {
   m_LB_SatTpSer->clear();
   m_TB_SatTp->show();
   m_TB_TerTp->hide();
-  m_TB_TpAnt->setText("Antenna");
+  m_TB_TpAnt->setText(tr("Antenna"));
   m_model->Fill(false);
 }

@@ -92,6 +92,8 @@ class TransponderPage : public PageBase, private PageGridHandler {
   void RestoreNumberEdit(QLineEdit* edit);
   QString StoredNumberText(QLineEdit* edit) const;
   void SetHideCaption(bool hiding);
+  // The satellite chooser's caption for satellite `satellite`: its number, position and name.
+  QString SatelliteCaption(int satellite) const;
   void RepaintGrid();
 
   int m_lastColumn = -1;

@@ -12,13 +12,9 @@
 #include "db/RecordLatin1.h"
 #include "db/TransponderLimits.h"
 #include "ui/NumericEntry.h"
+#include "ui/TransponderChoices.h"
 #include "ui/TransponderGridModel.h"
 #include "ui/TransponderPage.h"
-
-namespace {
-const char kChoiceOnly[] = "Coulden't input anything here!!";
-const char kTableFull[] = "Transponder table is full!";
-}  // namespace
 
 bool TransponderPage::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyRelease) {
@@ -41,11 +37,11 @@ void TransponderPage::BuildContextMenu() {
     a->setObjectName(name);
     return a;
   };
-  m_PM_TpPol = add(m_PM_SatTpRight, "PM_TpPol", "Polarity:");
-  m_PM_TpFEC = add(m_PM_SatTpRight, "PM_TpFEC", "FEC:");
+  m_PM_TpPol = add(m_PM_SatTpRight, "PM_TpPol", tr("Polarity:"));
+  m_PM_TpFEC = add(m_PM_SatTpRight, "PM_TpFEC", tr("FEC:"));
   m_PM_SatTpRight->addSeparator();
-  QAction* addTp = add(m_PM_SatTpRight, "PM_SatTpAddTp", "Add Transponder");
-  QAction* delTp = add(m_PM_SatTpRight, "PM_SatTpDelTp", "Delete Transponder");
+  QAction* addTp = add(m_PM_SatTpRight, "PM_SatTpAddTp", tr("Add Transponder"));
+  QAction* delTp = add(m_PM_SatTpRight, "PM_SatTpDelTp", tr("Delete Transponder"));
   addTp->setShortcut(QKeySequence("Ctrl+N"));
   delTp->setShortcut(QKeySequence(Qt::Key_Delete));
   for (QAction* a : {addTp, delTp}) {
@@ -55,23 +51,31 @@ void TransponderPage::BuildContextMenu() {
   connect(addTp, &QAction::triggered, this, &TransponderPage::PM_SatTpAddTpClick);
   connect(delTp, &QAction::triggered, this, &TransponderPage::PM_SatTpDelTpClick);
   m_PM_SatTpRight->addSeparator();
-  QMenu* select = m_PM_SatTpRight->addMenu("Select Transponder");
+  QMenu* select = m_PM_SatTpRight->addMenu(tr("Select Transponder"));
   select->setObjectName("PM_SatTpSelect");
   const char* const names[] = {"PM_SatTpAll", "PM_SatTpUnAll", "PM_SatTpOth", "PM_SatTpAnt"};
-  const char* const captions[] = {"Select All", "Unselect All", "Select Others", "Select Antenna"};
+  // "Select" marks transponders for the commands that work on the marked ones.
+  const char* const captions[] = {//: Marks every transponder shown
+                                  QT_TR_NOOP("Select All"),
+                                  //: Clears the marks
+                                  QT_TR_NOOP("Unselect All"),
+                                  //: Turns every mark over
+                                  QT_TR_NOOP("Select Others"),
+                                  //: Marks the transponders of the satellite of the row
+                                  QT_TR_NOOP("Select Antenna")};
   for (int c = 0; c < 4; ++c) {
-    QAction* a = add(select, names[c], captions[c]);
+    QAction* a = add(select, names[c], tr(captions[c]));
     connect(a, &QAction::triggered, this, [this, c] { SelectTranspondersCommand(c); });
     if (c == 3) m_PM_SatTpAnt = a;
   }
-  m_PM_SatTpHide = add(m_PM_SatTpRight, "PM_SatTpHide", "Hide all empty transponders");
+  m_PM_SatTpHide = add(m_PM_SatTpRight, "PM_SatTpHide", tr("Hide all empty transponders"));
   connect(m_PM_SatTpHide, &QAction::triggered, this, &TransponderPage::PM_SatTpHideClick);
   AddGoToMenu(m_PM_SatTpRight, "PM_SatTpGoTo",
-              {{"PM_TpGoService", "Go to Service", PageTab::Service},
-               {"PM_TpGoFav", "Go to Favorite", PageTab::Favorite},
-               {"PM_TpGoProvider", "Go to Provider", PageTab::Provider},
-               {"PM_TpGoCas", "Go to CASystem", PageTab::CaSystem},
-               {"PM_TpGoAntenna", "Go to Antenna", PageTab::Satellite}});
+              {{"PM_TpGoService", QT_TRANSLATE_NOOP("PageBase", "Go to Service"), PageTab::Service},
+               {"PM_TpGoFav", QT_TRANSLATE_NOOP("PageBase", "Go to Favorite"), PageTab::Favorite},
+               {"PM_TpGoProvider", QT_TRANSLATE_NOOP("PageBase", "Go to Provider"), PageTab::Provider},
+               {"PM_TpGoCas", QT_TRANSLATE_NOOP("PageBase", "Go to CASystem"), PageTab::CaSystem},
+               {"PM_TpGoAntenna", QT_TRANSLATE_NOOP("PageBase", "Go to Antenna"), PageTab::Satellite}});
   m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(m_grid, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { m_PM_SatTpRight->popup(m_grid->viewport()->mapToGlobal(pos)); });
@@ -116,7 +120,7 @@ void TransponderPage::NumberEditKeyUp(QLineEdit* edit) {
   if (edit->text() == StoredNumberText(edit)) return;  // a key that typed nothing
   const std::string text = ToRecord(edit->text());
   const bool written = Edit(
-      "Transponder Edit",
+      tr("Transponder Edit").toStdString(),
       [&] {
         if (edit == m_E_SatTpFre) return m_db.SetTransponderFrequency(t, text);
         if (edit == m_E_SatTpSys) return m_db.SetTransponderSymbolRate(t, text);
@@ -138,26 +142,27 @@ void TransponderPage::ShowAfterEdit() {
 
 void TransponderPage::PM_SatTpPolHClick(int tag) {
   if (!Loaded() || m_db.GetSelectedTransponder() < 0) return;
-  Edit("Polarity", [&] { m_db.SetMarkedTranspondersPolarity(tag); });
+  Edit(tr("Polarity").toStdString(), [&] { m_db.SetMarkedTranspondersPolarity(tag); });
   ShowAfterEdit();
 }
 
 void TransponderPage::PM_SatTpFECAutoClick(int tag) {
   if (!Loaded() || m_db.GetSelectedTransponder() < 0) return;
-  Edit("FEC", [&] { m_db.SetMarkedTranspondersFec(tag); });
+  Edit(tr("FEC").toStdString(), [&] { m_db.SetMarkedTranspondersFec(tag); });
   ShowAfterEdit();
 }
 
 void TransponderPage::N6MHz1Click(int tag) {
   if (!Loaded() || !m_db.IsTerTransponderUsed(m_db.GetSelectedTransponder())) return;
-  if (!Edit("Bandwidth", [&] { return m_db.SetTerTransponderBandwidth(m_db.GetSelectedTransponder(), tag); }))
+  if (!Edit(tr("Bandwidth").toStdString(),
+            [&] { return m_db.SetTerTransponderBandwidth(m_db.GetSelectedTransponder(), tag); }))
     return;
   ShowAfterEdit();
 }
 
 void TransponderPage::CB_SatTpModSelect(int index) {
   if (!Loaded() || !m_db.IsTransponderUsed(m_db.GetSelectedTransponder())) return;
-  if (!Edit("Modulation",
+  if (!Edit(tr("Modulation").toStdString(),
             [&] { return m_db.SetTransponderModulation(m_db.GetSelectedTransponder(), index == 1 ? 1 : 0); }))
     return;
   ShowAfterEdit();
@@ -165,7 +170,8 @@ void TransponderPage::CB_SatTpModSelect(int index) {
 
 void TransponderPage::CB_SatTpModKeyDown() {
   if (!Loaded()) return;
-  m_form.Dialogs().Notify(notice::kValidationError, kChoiceOnly);
+  //: The receiver's own words (with its spelling): the box takes no typing, only a choice
+  m_form.Dialogs().Notify(notice::kValidationError, tr("Coulden't input anything here!!").toStdString());
   ShowSelectedTransponder();
   RefreshTransponderRows();
 }
@@ -216,22 +222,25 @@ void TransponderPage::PM_SatTpRightPopup() {
   if (t < 0) return;
   if (satellite) {
     const int pol = m_db.GetTransponderPolarity(t);
-    m_PM_TpPol->setText(QString("Polarity:    ") + (pol == 0   ? "Horizontal"
-                                                    : pol == 1 ? "Vertical"
-                                                               : "Auto"));
-    m_PM_TpFEC->setText("FEC:    " + FromRecord(m_db.GetTransponderFecText(t)));
+    //: %1 is the polarity (Horizontal, Vertical or Auto)
+    m_PM_TpPol->setText(tr("Polarity:    %1").arg(tpchoice::Polarity(pol)));
+    //: %1 is the FEC (Auto, 1/2, 2/3 ...)
+    m_PM_TpFEC->setText(tr("FEC:    %1").arg(tpchoice::Fec(m_db.GetTransponderFecText(t))));
   } else {
-    m_PM_TpPol->setText("Band Width:  [" + FromRecord(m_db.GetTerTransponderBandwidthText(t)) + "]");
-    m_PM_TpFEC->setText("Frequency:  [" + FromRecord(m_db.GetTerTransponderFrequencyText(t)) + "] MHz");
+    //: %1 is the bandwidth (6 MHz, 7 MHz or 8 MHz)
+    m_PM_TpPol->setText(
+        tr("Band Width:  [%1]").arg(tpchoice::Bandwidth(m_db.GetTerTransponderBandwidthText(t))));
+    //: %1 is the frequency in MHz
+    m_PM_TpFEC->setText(tr("Frequency:  [%1] MHz").arg(FromRecord(m_db.GetTerTransponderFrequencyText(t))));
   }
 }
 
 void TransponderPage::PM_SatTpAddTpClick() {
   if (!Loaded()) return;
   const int row = GridRow();
-  const int slot = Edit("Add Transponder", [&] { return m_db.AddTransponder(row); });
+  const int slot = Edit(tr("Add Transponder").toStdString(), [&] { return m_db.AddTransponder(row); });
   if (slot < 0) {
-    m_form.Dialogs().Notify(notice::kValidationError, kTableFull);
+    m_form.Dialogs().Notify(notice::kValidationError, tr("Transponder table is full!").toStdString());
     return;
   }
   m_db.SetSelectedTransponder(slot);
@@ -245,7 +254,7 @@ void TransponderPage::PM_SatTpDelTpClick() {
   if (m_db.GetTransponderViewCount() == 0 || m_model->TransponderAtRow(GridRow()) < 0) return;
   if (!AskMessage(m_form.Dialogs(), kMsgDeleteTransponder)) return;
   const int row = GridRow();
-  Edit("Delete Transponder", [&] { m_db.DeleteMarkedTransponders(); });
+  Edit(tr("Delete Transponder").toStdString(), [&] { m_db.DeleteMarkedTransponders(); });
   FillTransponderGrid();
   if (m_db.GetTransponderViewCount() == 0) {
     SetGridRow(1);

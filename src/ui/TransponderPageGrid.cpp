@@ -69,7 +69,7 @@ void TransponderPage::GridDragDrop(PageGridView&, const QString&, int, int row) 
 
 void TransponderPage::XSG_TpDragDrop(int b) {
   if (!Loaded()) return;
-  Edit("Move Transponders", [&] { MoveTransponderRows(b); });
+  Edit(tr("Move Transponders").toStdString(), [&] { MoveTransponderRows(b); });
 }
 
 void TransponderPage::MoveTransponderRows(int b) {

@@ -1,13 +1,15 @@
 // The Satellite page on the demo file: grid texts, the LNB type and its 22 kHz tone, the
 // longitude entry, the dish setting menus, the auto scan bar, "Show active satellites" and
-// the service list.
+// the service list, and the dish choices in the window's language.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
+#include <QTranslator>
 
 #include "PageFixture.h"
+#include "ui/SatelliteChoices.h"
 #include "ui/SatelliteGridModel.h"
 #include "ui/SatellitePage.h"
 
@@ -244,6 +246,57 @@ class TestSatellitePage : public QObject {
     QTest::keyClicks(name, "Hot Bird");
     QCOMPARE(QString::fromStdString(db.GetAntennaName(Sat())), QString("Hot Bird"));
     QCOMPARE(Cell(2), QString("Hot Bird"));
+  }
+
+  // Every dish choice the database names is shown translated and numbers as they are; menu item
+  // i is the choice of code i.
+  void dishChoicesFollowTheStoredCodesInTheWindowsLanguage() {
+    struct Marking : QTranslator {
+      QString translate(const char*, const char* source, const char*, int) const override {
+        return QString("[%1]").arg(source);
+      }
+      bool isEmpty() const override { return false; }
+    } marking;
+    QCoreApplication::installTranslator(&marking);
+    const auto marked = [](const std::string& text) {
+      return QString("[%1]").arg(QString::fromStdString(text));
+    };
+    for (int type = 0; type <= 9; ++type)
+      QCOMPARE(satchoice::LnbTypeItem(type), marked(M_antenna::LnbTypeMenuText(type)));
+    QCOMPARE(satchoice::LnbTypeButton(0, 0), QString("[Uni.(9750/10600)]"));
+    QCOMPARE(satchoice::LnbTypeButton(9, 5750), QString("[User(5750)]"));
+    QCOMPARE(satchoice::LnbFrequency("One Cable H"), QString("[One Cable H]"));
+    QCOMPARE(satchoice::LnbFrequency("9750/10600"), QString("9750/10600"));
+    const QStringList onOff = satchoice::OnOffItems();
+    QCOMPARE(onOff.size(), 2);
+    for (int code = 0; code < 2; ++code) {
+      QCOMPARE(onOff[code], marked(M_antenna::OnOffText(code)));
+      QCOMPARE(satchoice::OnOff(M_antenna::OnOffText(code)), onOff[code]);
+    }
+    QCOMPARE(satchoice::OnOff("Auto"), satchoice::Tone22KAuto());
+    QCOMPARE(satchoice::Tone22KAuto(), QString("[Auto]"));
+    const QStringList power = satchoice::PowerItems();
+    QCOMPARE(power.size(), 7);
+    for (int code = 0; code < power.size(); ++code) {
+      const std::string text = M_antenna::LnbPowerText(code);
+      QCOMPARE(power[code], code == 0 ? marked(text) : QString::fromStdString(text));  // volts stay numbers
+      QCOMPARE(satchoice::Power(text), power[code]);
+    }
+    const QStringList diseqc = satchoice::DiseqcItems();
+    QCOMPARE(diseqc.size(), 5);
+    for (int code = 0; code < diseqc.size(); ++code) {
+      QCOMPARE(diseqc[code], marked(M_antenna::DiseqcText(code)));
+      QCOMPARE(satchoice::Diseqc(M_antenna::DiseqcText(code)), diseqc[code]);
+    }
+    // The motor menu's choice i is stored as the nibble 2i (and read back from 2i or 2i+1).
+    const QStringList motor = satchoice::MotorItems();
+    QCOMPARE(motor.size(), 3);
+    for (int choice = 0; choice < motor.size(); ++choice) {
+      QCOMPARE(motor[choice], marked(M_antenna::MotorText(2 * choice)));
+      QCOMPARE(satchoice::Motor(M_antenna::MotorText(2 * choice + 1)), motor[choice]);
+    }
+    QCoreApplication::removeTranslator(&marking);
+    QCOMPARE(satchoice::OnOff("ON"), QString("ON"));
   }
 };
 

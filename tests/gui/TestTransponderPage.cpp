@@ -1,6 +1,7 @@
 // The Transponder page on the demo file: grid texts, the edit bar's checks, marks and the
 // commands that apply to them, adding, deleting, the satellite chooser, hiding empty
-// transponders, drag-and-drop reordering and the leave check.
+// transponders, drag-and-drop reordering, the leave check and the choices in the window's
+// language.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,8 +9,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTranslator>
 
 #include "PageFixture.h"
+#include "ui/TransponderChoices.h"
 #include "ui/TransponderGridModel.h"
 #include "ui/TransponderPage.h"
 
@@ -396,6 +399,45 @@ class TestTransponderPage : public QObject {
   void listSwitchRefillsTheServiceList() {
     f.Find<QToolButton>("SB_Radio")->click();
     QCOMPARE(f.Find<QListWidget>("LB_SatTpSer")->count(), ServicesOn(Selected(), 1));
+  }
+
+  // Every choice the database names is shown translated, and menu item i is the choice of code i.
+  void choicesFollowTheStoredCodesInTheWindowsLanguage() {
+    struct Marking : QTranslator {
+      QString translate(const char*, const char* source, const char*, int) const override {
+        return QString("[%1]").arg(source);
+      }
+      bool isEmpty() const override { return false; }
+    } marking;
+    QCoreApplication::installTranslator(&marking);
+    const auto marked = [](const std::string& text) {
+      return QString("[%1]").arg(QString::fromStdString(text));
+    };
+    const QStringList fec = tpchoice::FecItems();
+    QCOMPARE(fec.size(), 9);
+    for (int code = 0; code < fec.size(); ++code) {
+      QCOMPARE(fec[code], marked(M_transponder::FecText(code)));
+      QCOMPARE(tpchoice::Fec(M_transponder::FecText(code)), fec[code]);
+    }
+    const QStringList bandwidth = tpchoice::BandwidthItems();
+    QCOMPARE(bandwidth.size(), 3);
+    for (int code = 0; code < bandwidth.size(); ++code) {
+      QCOMPARE(bandwidth[code], marked(M_transponder::BandwidthText(code)));
+      QCOMPARE(tpchoice::Bandwidth(M_transponder::BandwidthText(code)), bandwidth[code]);
+    }
+    const QStringList polarity = tpchoice::PolarityItems();
+    QCOMPARE(polarity, QStringList({"[Horizontal]", "[Vertical]"}));
+    for (int code = 0; code < 2; ++code) {
+      QCOMPARE(tpchoice::Polarity(code), polarity[code]);
+      QCOMPARE(tpchoice::PolarityShort(M_transponder::PolarityText(code)),
+               marked(M_transponder::PolarityText(code)));
+    }
+    QCOMPARE(tpchoice::Polarity(2), QString("[Auto]"));
+    QCOMPARE(tpchoice::ModulationItems(), QStringList({"[DVB-S1]", "[DVB-S2]"}));
+    // What is not a choice (an empty text of a free slot) is shown as it is.
+    QCOMPARE(tpchoice::Fec(std::string()), QString());
+    QCoreApplication::removeTranslator(&marking);
+    QCOMPARE(tpchoice::Fec("3/4"), QString("3/4"));
   }
 };
 
