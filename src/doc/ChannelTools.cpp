@@ -11,6 +11,7 @@
 #include "db/M_database.h"
 #include "db/TransponderOptimizer.h"
 #include "doc/Document.h"
+#include "doc/FilledText.h"
 #include "import/SatcoDxImport.h"
 
 namespace {
@@ -45,10 +46,14 @@ std::vector<std::string> SatelliteLabels(const m_DataBase& db) {
 }
 
 std::string ChoicePrompt(const satcodx::SdxFile& file, const std::string& path) {
-  return "No satellite slot is free for " + file.records.front().satelliteName + " at " +
-         LongitudeText(file.position) + " (" + std::filesystem::path(path).filename().string() +
-         ").\nChoose the satellite it replaces: its name and position change, its transponders and "
-         "services stay.";
+  const std::string fileName = std::filesystem::path(path).filename().string();
+  //: %1 the satellite's name in the SatcoDX file, %2 its position ("19.2E"), %3 the file's name.
+  return FillText(
+      QCoreApplication::translate("ChannelTools",
+                                  "No satellite slot is free for %1 at %2 (%3).\nChoose the satellite it "
+                                  "replaces: its name and position change, its transponders and services "
+                                  "stay."),
+      {file.records.front().satelliteName, LongitudeText(file.position), fileName});
 }
 
 }  // namespace
@@ -58,12 +63,16 @@ void ChannelTools::ImportSatcoDx() {
   if (!doc.IsOpen()) return;
   if (m_host.Options().showSatcoDx) m_host.ShowOptionsDialog();
   UserDialogs& dialogs = m_host.Dialogs();
-  const std::string path = dialogs.ChooseOpenPath({"", "SatcoDX file (*.sdx)|*.sdx|All files|*", ""});
+  const std::string filter =
+      FillText(QStringLiteral("%1 (*.sdx)|*.sdx|%2|*"),
+               {ChannelTools::tr("SatcoDX file").toStdString(), ChannelTools::tr("All files").toStdString()});
+  const std::string path = dialogs.ChooseOpenPath({"", filter, ""});
   if (path.empty()) return;
 
   dialogs.ShowBusyNotice(GetMessageText(kMsgImporting));
   // The import is one step of the history; every page shows the tables anew after it.
-  const satcodx::ImportResult result = doc.Change("Import SatcoDX", [&] {
+  //: The name of the undo step.
+  const satcodx::ImportResult result = doc.Change(tr("Import SatcoDX").toStdString(), [&] {
     satcodx::Importer importer(doc.Database(), ImportOptionsOf(m_host.Options()), m_satcoDx);
     // Every satellite slot in use: the user picks the satellite the file's satellite replaces,
     // or cancels and the file is skipped.
@@ -84,7 +93,8 @@ void ChannelTools::Optimize() {
   if (!doc.IsOpen()) return;
   // The dialog is always shown, whatever its show switch says; only OK goes on.
   if (!m_host.ShowOptionsDialog()) return;
-  const OptimizeResult result = doc.Change("Optimize", [&] {
+  //: The name of the undo step of the transponder optimiser.
+  const OptimizeResult result = doc.Change(tr("Optimize").toStdString(), [&] {
     return TransponderOptimizer(doc.Database()).Run(OptimizeOptionsOf(m_host.Options()));
   });
   m_host.Dialogs().Notify({NoticeKind::Confirmation, ButtonSet::Yes}, TransponderOptimizer::Report(result));

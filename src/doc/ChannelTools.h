@@ -1,11 +1,15 @@
 // The SatcoDX import and the optimiser as window commands (SB_SatCoDXClick, SB_OptimizeClick):
 // the options, the file choice, the busy notice and what the window shows afterwards.
 #pragma once
+#include <QCoreApplication>
+
 #include "doc/DocumentCommands.h"
 #include "doc/DocumentHost.h"
 #include "import/SatcoDxImport.h"
 
 class ChannelTools : public ChannelToolCommands {
+  Q_DECLARE_TR_FUNCTIONS(ChannelTools)
+
  public:
   explicit ChannelTools(DocumentHost& host) : m_host(host) {}
 

@@ -12,9 +12,6 @@
 
 namespace {
 
-const char kSaveChangesQuestion[] =
-    "The open file has changes that are not saved.\nSave them before another file replaces it?";
-
 bool Exists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
@@ -42,7 +39,12 @@ bool DldFileCommands::SaveChangesFirst(const std::string& question) {
   }
 }
 
-bool DldFileCommands::SaveChangesBeforeReplacing() { return SaveChangesFirst(kSaveChangesQuestion); }
+bool DldFileCommands::SaveChangesBeforeReplacing() {
+  //: Asked with Save, Discard and Cancel before another file is opened.
+  return SaveChangesFirst(
+      tr("The open file has changes that are not saved.\nSave them before another file replaces it?")
+          .toStdString());
+}
 
 bool DldFileCommands::SaveChangesBeforeClosing() {
   return SaveChangesFirst(GetMessageText(kMsgCloseUnsaved));

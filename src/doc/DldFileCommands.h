@@ -2,6 +2,7 @@
 // named at start-up, Save, Save to Data and Save to Default; and the saving and replacing of the
 // open document that the receiver transfers and the close question use.
 #pragma once
+#include <QCoreApplication>
 #include <string>
 
 #include "doc/DocumentCommands.h"
@@ -9,6 +10,8 @@
 #include "doc/DocumentHost.h"
 
 class DldFileCommands : public FileCommands, public DocumentFiles {
+  Q_DECLARE_TR_FUNCTIONS(DldFileCommands)
+
  public:
   explicit DldFileCommands(DocumentHost& host) : m_host(host) {}
 

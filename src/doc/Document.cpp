@@ -13,13 +13,20 @@ uint8_t Document::Kind() const { return m_db->FileKind(); }
 
 HistoryState Document::History() const {
   HistoryState state;
+  //: The Undo command when there is nothing to undo.
+  state.undoText = tr("Undo");
+  //: The Redo command when there is nothing to redo.
+  state.redoText = tr("Redo");
   if (!m_open || !m_history.Started()) return state;
   state.canUndo = m_history.CanUndo();
   state.canRedo = m_history.CanRedo();
   state.undoCount = m_history.UndoCount();
   state.redoCount = m_history.RedoCount();
-  state.undoText = QString::fromStdString(m_history.UndoText());
-  state.redoText = QString::fromStdString(m_history.RedoText());
+  // The menu item names the step: "Undo Service Name".
+  //: %1 names the step, as the page that made it calls it ("Service Name").
+  if (state.canUndo) state.undoText = tr("Undo %1").arg(QString::fromStdString(m_history.UndoLabel()));
+  //: %1 names the step, as the page that made it calls it ("Service Name").
+  if (state.canRedo) state.redoText = tr("Redo %1").arg(QString::fromStdString(m_history.RedoLabel()));
   return state;
 }
 
@@ -32,7 +39,7 @@ DocResult Document::Open(const std::string& path, KindWanted wanted, const std::
   m_open = true;
   m_history.Start(*m_db);
   SetPath(path);
-  emit changed({DocumentChange::Kind::Opened, nullptr, EditContext()});
+  emit changed({DocumentChange::Kind::Opened, nullptr, EditContext(), false, QString()});
   AnnounceHistory();
   return loaded.result;
 }
@@ -40,7 +47,7 @@ DocResult Document::Open(const std::string& path, KindWanted wanted, const std::
 DocResult Document::Save(const std::string& path, const std::string& workDir, bool keepBackup) {
   DocResult r;
   if (!m_open) {
-    r.message = "No file is open.";
+    r.message = tr("No file is open.").toStdString();
     return r;
   }
   std::string backupProblem;
@@ -50,7 +57,8 @@ DocResult Document::Save(const std::string& path, const std::string& workDir, bo
   }
   // Every change comes through Change(); should one not have, it is recorded now, so that what
   // is saved is a state of the history and the settings flag knows of it.
-  m_history.Record(*m_db, "Change");
+  //: The name of an undo step of changes that were not recorded as they were made.
+  m_history.Record(*m_db, tr("Change").toStdString());
   r = SaveDldFile(*m_db, path, workDir, m_history.SettingsModified());
   if (!r.ok) {
     // SaveDldFile names the system's reason; without one, say which file.
@@ -84,7 +92,7 @@ void Document::Close() {
   m_db->ResetFileState();
   m_db->ClearDatabase();
   m_history.Clear();
-  if (wasOpen) emit changed({DocumentChange::Kind::Closed, nullptr, EditContext()});
+  if (wasOpen) emit changed({DocumentChange::Kind::Closed, nullptr, EditContext(), false, QString()});
   AnnounceHistory();
 }
 
@@ -109,7 +117,8 @@ void Document::Commit(const std::string& caption, const void* source, const void
   // A command is a step of its own: what follows never joins it.
   if (!typingField) m_history.EndMerge();
   if (!recorded) return;
-  emit changed({source ? DocumentChange::Kind::Edit : DocumentChange::Kind::Command, source, EditContext()});
+  emit changed({source ? DocumentChange::Kind::Edit : DocumentChange::Kind::Command, source, EditContext(),
+                false, QString()});
   AnnounceHistory();
 }
 

@@ -1,5 +1,6 @@
 #include "doc/DocumentIO.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -8,21 +9,33 @@
 
 #include "app/MessageCatalogue.h"
 #include "db/M_database.h"
+#include "doc/FilledText.h"
 #include "files/DldFormat.h"
 #include "files/PartitionMaps.h"
 
 namespace {
 
+// The texts in the window's language when the window installed one; the command line installs
+// none, so what it prints stays English.
+struct DocumentIO {
+  Q_DECLARE_TR_FUNCTIONS(DocumentIO)
+};
+
 // `fallback` names the operation when the file layer gives no catalogue code.
-DocResult Failure(const m_DLDFile& file, const char* fallback) {
+DocResult Failure(const m_DLDFile& file, const QString& fallback) {
   DocResult r;
   r.messageCode = file.LastMessageCode();
   r.detail = file.LastErrorDetail();
   r.reason = file.LastErrorReason();
   r.message = r.messageCode ? GetMessageText(static_cast<uint16_t>(r.messageCode))
-              : file.LastError() == DldError::DatabaseTooLarge ? "Save File Error: the database is too large"
-                                                               : fallback;
+              : file.LastError() == DldError::DatabaseTooLarge
+                  ? DocumentIO::tr("Save File Error: the database is too large").toStdString()
+                  : fallback.toStdString();
   return r;
+}
+
+std::string NoFile(const std::string& path) {
+  return FillText(QCoreApplication::translate("DocumentIO", "There is no file %1."), {path});
 }
 
 DocResult OpenFailure(uint16_t code, const std::string& path, const std::string& reason) {
@@ -60,41 +73,56 @@ DocResult CheckDldFile(const std::string& path, KindWanted wanted, uint8_t& kind
   kind = 0;
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
-  if (!fs::exists(status)) return OpenFailure(kMsgFileNotExist, path, "There is no file " + path + ".");
+  if (!fs::exists(status)) return OpenFailure(kMsgFileNotExist, path, NoFile(path));
   if (fs::is_directory(status))
-    return OpenFailure(kMsgFileNotExist, path, path + " is a folder, not a file.");
+    return OpenFailure(kMsgFileNotExist, path,
+                       FillText(DocumentIO::tr("%1 is a folder, not a file."), {path}));
   if (!fs::is_regular_file(status))
-    return OpenFailure(kMsgFileNotExist, path, path + " is not a regular file.");
+    return OpenFailure(kMsgFileNotExist, path, FillText(DocumentIO::tr("%1 is not a regular file."), {path}));
 
   std::array<uint8_t, dld::kHeaderSize> head{};
   std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f)
-    return OpenFailure(kMsgWrongKind, path,
-                       std::string("The file cannot be read: ") + std::strerror(errno) + ".");
+  if (!f) {
+    const std::string why = std::strerror(errno);
+    //: %1 is the system's reason ("Permission denied").
+    return OpenFailure(kMsgWrongKind, path, FillText(DocumentIO::tr("The file cannot be read: %1."), {why}));
+  }
   const size_t n = std::fread(head.data(), 1, head.size(), f);
   const bool readError = std::ferror(f) != 0;
   std::fclose(f);
-  if (readError) return OpenFailure(kMsgWrongKind, path, "The file cannot be read.");
-  if (n == 0) return OpenFailure(kMsgWrongKind, path, "Not a receiver data file: the file is empty.");
-  if (n <= dld::kHeaderFileKind)
+  if (readError)
+    return OpenFailure(kMsgWrongKind, path, DocumentIO::tr("The file cannot be read.").toStdString());
+  if (n == 0)
     return OpenFailure(kMsgWrongKind, path,
-                       "Not a receiver data file: it has only " + std::to_string(n) +
-                           " bytes, too few for byte 60 that names the kind of file.");
+                       DocumentIO::tr("Not a receiver data file: the file is empty.").toStdString());
+  if (n <= dld::kHeaderFileKind)
+    //: Byte 60 of the file's head names its kind: 17 a data file, 4 a default file.
+    return OpenFailure(kMsgWrongKind, path,
+                       DocumentIO::tr("Not a receiver data file: it has only %n bytes, "
+                                      "too few for byte 60 that names the kind of file.",
+                                      nullptr, static_cast<int>(n))
+                           .toStdString());
 
   const uint8_t found = head[dld::kHeaderFileKind];
   kind = found;
   if (found != files::kKindData && found != files::kKindDefault)
+    //: %1 is the byte as a number ("101 (0x65, 'e')").
     return OpenFailure(kMsgWrongKind, path,
-                       "Not a receiver data file: byte 60 holds " + DescribeByte(found) +
-                           "; a data file has 17 there, a default file 4.");
+                       FillText(DocumentIO::tr("Not a receiver data file: byte 60 holds %1; "
+                                               "a data file has 17 there, a default file 4."),
+                                {DescribeByte(found)}));
   if (wanted == KindWanted::Data && found == files::kKindDefault)
+    //: "Open Data" and "Open Default" are the items of the File > Open menu.
     return OpenFailure(kMsgWrongKind, path,
-                       "This is a default file (byte 60 holds 4); Open Data opens data files (17). "
-                       "Use Open Default.");
+                       DocumentIO::tr("This is a default file (byte 60 holds 4); Open Data opens data files "
+                                      "(17). Use Open Default.")
+                           .toStdString());
   if (wanted == KindWanted::Default && found == files::kKindData)
+    //: "Open Data" and "Open Default" are the items of the File > Open menu.
     return OpenFailure(kMsgWrongKind, path,
-                       "This is a data file (byte 60 holds 17); Open Default opens default files (4). "
-                       "Use Open Data.");
+                       DocumentIO::tr("This is a data file (byte 60 holds 17); Open Default opens default "
+                                      "files (4). Use Open Data.")
+                           .toStdString());
   DocResult r;
   r.ok = true;
   return r;
@@ -105,9 +133,9 @@ namespace {
 // Reads `path` into `db`, which holds no tables yet (new, or cleared).
 DocResult LoadInto(m_DataBase& db, const std::string& path, const std::string& workDir) {
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return OpenFailure(3, path, "There is no file " + path + ".");
+  if (!std::filesystem::exists(path, ec)) return OpenFailure(3, path, NoFile(path));
   m_DLDFile::Bytes block;
-  if (!db.LoadDldBlock(path, workDir, block)) return Failure(db, "Open File Error");
+  if (!db.LoadDldBlock(path, workDir, block)) return Failure(db, DocumentIO::tr("Open File Error"));
   if (db.SystemSlotFound()) db.DecodeSystemRecord(db.SystemRecord());
   db.DecodeDatabase(block.data());
   DocResult r;
@@ -131,7 +159,7 @@ DocResult SaveDldFile(m_DataBase& db, const std::string& path, const std::string
   std::copy(db.SystemRecord(), db.SystemRecord() + record.size(), record.begin());
   db.EncodeSystemRecord(record.data());
   if (!db.SaveDldBlock(path, workDir, block, record.data(), systemEdited))
-    return Failure(db, "Save File Error");
+    return Failure(db, DocumentIO::tr("Save File Error"));
   DocResult r;
   r.ok = true;
   return r;

@@ -1,5 +1,6 @@
 #include "doc/EditHistory.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 
@@ -12,8 +13,12 @@ constexpr size_t kSystemSize = dblayout::kSystemRecordSize;
 // Where the system record sits in the address space of a patch: after the block.
 constexpr size_t kSystemBase = kBlockSize;
 
-// The label of changes that reach an undo or a save without having been recorded.
-const char* const kUnrecordedLabel = "change";
+// The label of changes that reach an undo or a save without having been recorded, in the
+// window's language.
+std::string UnrecordedLabel() {
+  //: The name of an undo step of changes that were not recorded as they were made ("Undo change").
+  return QCoreApplication::translate("EditHistory", "change").toStdString();
+}
 
 // The tables of the block in the order the database decodes them, each with the bytes it covers.
 // Undo decodes only the tables a step touched: decoding all of them (display texts of 6000
@@ -186,7 +191,7 @@ std::optional<EditContext> EditHistory::Move(m_DataBase& db, bool undo) {
   if (!Started()) return std::nullopt;
   // A change not recorded yet becomes a step first: it is what an undo takes back, and for a
   // redo it is a new edit, which ends what could be redone.
-  Record(db, kUnrecordedLabel);
+  Record(db, UnrecordedLabel());
   std::deque<Step>& from = undo ? m_undo : m_redo;
   std::deque<Step>& to = undo ? m_redo : m_undo;
   if (from.empty()) return std::nullopt;
@@ -201,7 +206,7 @@ std::optional<EditContext> EditHistory::Move(m_DataBase& db, bool undo) {
 void EditHistory::MarkSaved(const m_DataBase& db) {
   if (!Started()) return;
   // What was saved must be a state the history can return to.
-  Record(db, kUnrecordedLabel);
+  Record(db, UnrecordedLabel());
   m_savedBlock = m_current.block;
   m_savedSystem = m_current.system;
   m_mergeOpen = false;

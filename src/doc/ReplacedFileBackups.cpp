@@ -1,7 +1,9 @@
 #include "doc/ReplacedFileBackups.h"
 
+#include <QCoreApplication>
 #include <filesystem>
 
+#include "doc/FilledText.h"
 #include "files/FileBackup.h"
 
 std::string ReplacedFileBackups::Key(const std::string& path) {
@@ -22,9 +24,12 @@ bool ReplacedFileBackups::BeforeReplacing(const std::string& path, bool enabled,
   const std::string backup = fileio::BackupPath(path);
   std::string why;
   if (!fileio::CopyFileReplacing(path, backup, &why)) {
+    //: %1 is the path of the backup, %2 the system's reason.
     if (message)
-      *message =
-          "The file to be replaced could not be kept as " + backup + ": " + why + ". Nothing was written.";
+      *message = FillText(QCoreApplication::translate("ReplacedFileBackups",
+                                                      "The file to be replaced could not be kept as %1: %2. "
+                                                      "Nothing was written."),
+                          {backup, why});
     return false;
   }
   m_kept.insert(key);

@@ -1,6 +1,7 @@
 #include "window/DuplicatesDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,19 +20,24 @@ constexpr int kSlotRole = Qt::UserRole;
 QString GroupTitle(const lists::DuplicateGroup& group) {
   const lists::ServiceFacts& first = group.services.front();
   const QString where = first.delivery == lists::kDeliveryTerrestrial
-                            ? QString("terrestrial")
+                            //: In place of a satellite name: the services are terrestrial.
+                            ? DuplicatesDialog::tr("terrestrial")
                             : FromRecord(first.satelliteName).trimmed();
   if (group.kind == lists::DuplicateKind::SameService)
-    return QString("Same service: %1 (SID %2, %3)")
+    //: A group of duplicates: %1 the service name, %2 its service ID, %3 the satellite name
+    //: or "terrestrial".
+    return DuplicatesDialog::tr("Same service: %1 (SID %2, %3)")
         .arg(FromRecord(first.name).trimmed())
         .arg(first.serviceId)
         .arg(where);
-  return QString("Same name: %1 (%2)").arg(FromRecord(first.name).trimmed(), where);
+  //: A group of duplicates: %1 the service name, %2 the satellite name or "terrestrial".
+  return DuplicatesDialog::tr("Same name: %1 (%2)").arg(FromRecord(first.name).trimmed(), where);
 }
 
 QString TransponderText(const lists::ServiceFacts& f) {
   if (f.frequency < 0) return "-";
-  if (f.delivery == lists::kDeliveryTerrestrial) return QString("%1 kHz").arg(f.frequency);
+  //: A terrestrial frequency.
+  if (f.delivery == lists::kDeliveryTerrestrial) return DuplicatesDialog::tr("%1 kHz").arg(f.frequency);
   return QString("%1 %2 %3").arg(f.frequency / 1000).arg(lists::PolarityText(f.polarity)).arg(f.symbolRate);
 }
 
@@ -41,17 +47,22 @@ DuplicatesDialog::DuplicatesDialog(const lists::DuplicateReport& report, const s
                                    QWidget* parent)
     : QDialog(parent), m_report(report) {
   setObjectName("DuplicatesDialog");
-  setWindowTitle("Find Duplicates");
+  setWindowTitle(tr("Find Duplicates"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(
-      new QLabel(QString("%1 groups of the same service, %2 groups of the same name. The checked "
-                         "services are deleted.")
-                     .arg(report.Count(lists::DuplicateKind::SameService))
-                     .arg(report.Count(lists::DuplicateKind::SameName)),
-                 this));
+      //: %1 and %2 are the two counts that follow ("3 groups of the same service").
+      new QLabel(
+          tr("%1, %2. The checked services are deleted.")
+              .arg(tr("%n groups of the same service", "", report.Count(lists::DuplicateKind::SameService)),
+                   tr("%n groups of the same name", "", report.Count(lists::DuplicateKind::SameName))),
+          this));
   m_tree = new QTreeWidget(this);
   m_tree->setObjectName("TV_Duplicates");
-  m_tree->setHeaderLabels({"Service", "Position", "Transponder", "SID", "Provider"});
+  m_tree->setHeaderLabels({tr("Service"),
+                           //: Column head: the service's place in the list.
+                           tr("Position"), tr("Transponder"),
+                           //: Column head: the service ID.
+                           tr("SID"), tr("Provider")});
   m_tree->setRootIsDecorated(true);
   const std::set<int> checked(marked.begin(), marked.end());
   for (const lists::DuplicateGroup& group : report.groups) {
@@ -71,13 +82,13 @@ DuplicatesDialog::DuplicatesDialog(const lists::DuplicateReport& report, const s
   m_tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   layout->addWidget(m_tree);
 
-  m_sameNames = new QCheckBox("Mark the same names too (keep the first of each)", this);
+  m_sameNames = new QCheckBox(tr("Mark the same names too (keep the first of each)"), this);
   m_sameNames->setObjectName("CB_SameNames");
   connect(m_sameNames, &QCheckBox::toggled, this, &DuplicatesDialog::MarkSameNames);
   layout->addWidget(m_sameNames);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText("Delete Checked");
+  buttons->button(QDialogButtonBox::Ok)->setText(tr("Delete Checked"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);

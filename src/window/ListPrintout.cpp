@@ -1,5 +1,6 @@
 #include "window/ListPrintout.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -19,26 +20,43 @@ struct Column {
   Qt::Alignment align;
 };
 
+// The heads are translated where they are painted.
 const Column kColumns[] = {
-    {"#", 0.05, Qt::AlignRight},          {"Name", 0.22, Qt::AlignLeft},     {"Type", 0.05, Qt::AlignLeft},
-    {"Transponder", 0.15, Qt::AlignLeft}, {"Provider", 0.15, Qt::AlignLeft}, {"SID", 0.06, Qt::AlignRight},
-    {"Video", 0.06, Qt::AlignRight},      {"Audio", 0.06, Qt::AlignRight},   {"PCR", 0.06, Qt::AlignRight},
-    {"Flags", 0.14, Qt::AlignLeft},
+    //: Column head of the printed list: the service's number in the list.
+    {QT_TRANSLATE_NOOP("ListPrintout", "#"), 0.05, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("ListPrintout", "Name"), 0.22, Qt::AlignLeft},
+    //: Column head of the printed list: TV or radio (a narrow column).
+    {QT_TRANSLATE_NOOP("ListPrintout", "Type"), 0.05, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("ListPrintout", "Transponder"), 0.15, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("ListPrintout", "Provider"), 0.15, Qt::AlignLeft},
+    //: Column head of the printed list: the service ID.
+    {QT_TRANSLATE_NOOP("ListPrintout", "SID"), 0.06, Qt::AlignRight},
+    //: Column head of the printed list: the video PID.
+    {QT_TRANSLATE_NOOP("ListPrintout", "Video"), 0.06, Qt::AlignRight},
+    //: Column head of the printed list: the audio PID.
+    {QT_TRANSLATE_NOOP("ListPrintout", "Audio"), 0.06, Qt::AlignRight},
+    //: Column head of the printed list: the PCR PID.
+    {QT_TRANSLATE_NOOP("ListPrintout", "PCR"), 0.06, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("ListPrintout", "Flags"), 0.14, Qt::AlignLeft},
 };
 constexpr int kColumnCount = sizeof kColumns / sizeof kColumns[0];
 
 QString TransponderText(const lists::ServiceFacts& f) {
   if (f.frequency < 0) return QString();
-  if (f.delivery == lists::kDeliveryTerrestrial) return QString("%1 kHz").arg(f.frequency);
+  //: A terrestrial frequency.
+  if (f.delivery == lists::kDeliveryTerrestrial) return ListPrintout::tr("%1 kHz").arg(f.frequency);
   return QString("%1 %2 %3").arg(f.frequency / 1000).arg(lists::PolarityText(f.polarity)).arg(f.symbolRate);
 }
 
 QString FlagsText(const lists::ServiceFacts& f) {
   QStringList flags;
-  if (f.locked) flags << "Lock";
-  if (f.skipped) flags << "Skip";
-  if (f.scrambled) flags << "Scrambled";
-  if (f.hd) flags << "HD";
+  //: A flag of a service in the printed list: the receiver asks for the PIN.
+  if (f.locked) flags << ListPrintout::tr("Lock");
+  //: A flag of a service in the printed list: zapping passes it by.
+  if (f.skipped) flags << ListPrintout::tr("Skip");
+  if (f.scrambled) flags << ListPrintout::tr("Scrambled");
+  //: A flag of a service in the printed list: a high-definition service.
+  if (f.hd) flags << ListPrintout::tr("HD");
   return flags.join(' ');
 }
 
@@ -94,8 +112,8 @@ PageGeometry GeometryOf(QPaintDevice& device) {
 std::vector<PrintSection> PrintSections(const m_DataBase& db) {
   const std::vector<lists::ServiceFacts> services = lists::ServicesInOrder(db);
   std::map<int, PrintSection> bySatellite;  // satellite slot -> its services
-  PrintSection terrestrial{"Terrestrial services", {}, {}};
-  PrintSection noSatellite{"Services without a satellite", {}, {}};
+  PrintSection terrestrial{ListPrintout::tr("Terrestrial services"), {}, {}};
+  PrintSection noSatellite{ListPrintout::tr("Services without a satellite"), {}, {}};
   std::map<int, const lists::ServiceFacts*> bySlot;
   for (const lists::ServiceFacts& f : services) {
     bySlot[f.slot] = &f;
@@ -105,9 +123,12 @@ std::vector<PrintSection> PrintSections(const m_DataBase& db) {
     } else if (f.satellite >= 0) {
       section = &bySatellite[f.satellite];
       if (section->title.isEmpty()) {
-        section->title = QString("Satellite %1").arg(FromRecord(f.satelliteName).trimmed());
-        if (f.longitude >= 0)
-          section->title += " (" + QString::fromStdString(LongitudeText(f.longitude)) + ")";
+        const QString name = FromRecord(f.satelliteName).trimmed();
+        section->title = f.longitude >= 0
+                             //: %1 the satellite's name, %2 its position ("19.2E").
+                             ? ListPrintout::tr("Satellite %1 (%2)")
+                                   .arg(name, QString::fromStdString(LongitudeText(f.longitude)))
+                             : ListPrintout::tr("Satellite %1").arg(name);
       }
     }
     section->numbers.push_back(f.position);
@@ -122,8 +143,10 @@ std::vector<PrintSection> PrintSections(const m_DataBase& db) {
   if (db.FavoriteGroupsPresent()) {
     for (int g = 0; g < dblayout::kFavoriteGroupCount; ++g) {
       PrintSection group;
-      group.title =
-          QString("Favorite group %1 %2").arg(g + 1).arg(FromRecord(db.GetFavoriteGroupName(g)).trimmed());
+      //: %1 the group's number, %2 its name.
+      group.title = ListPrintout::tr("Favorite group %1 %2")
+                        .arg(g + 1)
+                        .arg(FromRecord(db.GetFavoriteGroupName(g)).trimmed());
       const int count = db.GetFavoriteGroupCount(g);
       for (int i = 0; i < count; ++i) {
         const auto found = bySlot.find(db.GetFavoriteGroupEntry(g, i));
@@ -152,7 +175,7 @@ std::vector<PrintPage> PaginateSections(const std::vector<PrintSection>& section
   return pages;
 }
 
-QString PageFootText(int page, int count) { return QString("Page %1 of %2").arg(page).arg(count); }
+QString PageFootText(int page, int count) { return ListPrintout::tr("Page %1 of %2").arg(page).arg(count); }
 
 ListPrintout::ListPrintout(const m_DataBase& db, QString fileName, QString date)
     : m_sections(PrintSections(db)), m_fileName(std::move(fileName)), m_date(std::move(date)) {}
@@ -195,7 +218,8 @@ bool ListPrintout::PaintPages(QPainter& painter, QPaintDevice& device,
     double y = g.headHeight;
     painter.setFont(g.title);
     QString title = section.title;
-    if (page.firstRow > 0) title += " (continued)";
+    //: The title of a table that began on an earlier page.
+    if (page.firstRow > 0) title = tr("%1 (continued)").arg(title);
     painter.drawText(QRectF(0, y, g.width, g.titleHeight - g.rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      title);
     y += g.titleHeight - g.rowHeight;
@@ -203,7 +227,7 @@ bool ListPrintout::PaintPages(QPainter& painter, QPaintDevice& device,
     painter.fillRect(QRectF(0, y, g.width, g.rowHeight), QColor(220, 220, 220));
     for (int c = 0; c < kColumnCount; ++c)
       painter.drawText(QRectF(left[c] + pad, y, left[c + 1] - left[c] - 2 * pad, g.rowHeight),
-                       kColumns[c].align | Qt::AlignVCenter, kColumns[c].head);
+                       kColumns[c].align | Qt::AlignVCenter, tr(kColumns[c].head));
     y += g.rowHeight;
 
     // The rows, every other one shaded.

@@ -2,6 +2,7 @@
 // favorite group, each starting on a page of its own. Every page carries the file name and the
 // date in its head and "Page N of M" at its foot. The same pages go to a printer or a PDF file.
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <string>
@@ -38,6 +39,8 @@ std::vector<PrintPage> PaginateSections(const std::vector<PrintSection>& section
 QString PageFootText(int page, int count);
 
 class ListPrintout {
+  Q_DECLARE_TR_FUNCTIONS(ListPrintout)
+
  public:
   // `fileName` and `date` go into the head of every page.
   ListPrintout(const m_DataBase& db, QString fileName, QString date);

@@ -50,7 +50,7 @@ ListToolCommands::ListToolCommands(DocumentHost& host, QWidget* window)
       m_host(host),
       m_window(window),
       m_dialogs(std::make_unique<QtListToolDialogs>(window)) {
-  const auto make = [this](const char* name, const char* caption, void (ListToolCommands::*command)()) {
+  const auto make = [this](const char* name, const QString& caption, void (ListToolCommands::*command)()) {
     auto* action = new QAction(caption, m_window);
     action->setObjectName(name);
     action->setEnabled(false);
@@ -58,13 +58,14 @@ ListToolCommands::ListToolCommands(DocumentHost& host, QWidget* window)
     return action;
   };
   m_actions.applyOrder =
-      make("Menu_ApplyOrder", "Apply Reference Order...", &ListToolCommands::ApplyReferenceOrder);
+      //: Puts the services into the order of a reference list (another file).
+      make("Menu_ApplyOrder", tr("Apply Reference Order..."), &ListToolCommands::ApplyReferenceOrder);
   m_actions.findDuplicates =
-      make("Menu_FindDuplicates", "Find Duplicates...", &ListToolCommands::FindDuplicates);
-  m_actions.exportList = make("Menu_ExportList", "Export List...", &ListToolCommands::ExportList);
-  m_actions.printList = make("Menu_PrintList", "Print List...", &ListToolCommands::PrintList);
+      make("Menu_FindDuplicates", tr("Find Duplicates..."), &ListToolCommands::FindDuplicates);
+  m_actions.exportList = make("Menu_ExportList", tr("Export List..."), &ListToolCommands::ExportList);
+  m_actions.printList = make("Menu_PrintList", tr("Print List..."), &ListToolCommands::PrintList);
   m_actions.compare =
-      make("Menu_CompareWithFile", "Compare With File...", &ListToolCommands::CompareWithFile);
+      make("Menu_CompareWithFile", tr("Compare With File..."), &ListToolCommands::CompareWithFile);
 }
 
 ListToolCommands::~ListToolCommands() = default;
@@ -82,9 +83,11 @@ void ListToolCommands::SetDialogs(std::unique_ptr<ListToolDialogs> dialogs) {
 void ListToolCommands::ApplyReferenceOrder() {
   if (!m_host.Doc().IsOpen()) return;
   UserDialogs& dialogs = m_host.Dialogs();
-  const std::string path = dialogs.ChooseOpenPath(
-      {"Reference List", "Service lists (*.dld *.csv *.json *.txt)|*.dld;*.csv;*.json;*.txt|All files|*",
-       ""});
+  const QString filter = QString("%1 (*.dld *.csv *.json *.txt)|*.dld;*.csv;*.json;*.txt|%2|*")
+                             //: A file type of the file dialog.
+                             .arg(tr("Service lists"), tr("All files"));
+  const std::string path =
+      dialogs.ChooseOpenPath({tr("Reference List").toStdString(), filter.toStdString(), ""});
   if (path.empty()) return;
   lists::ReferenceList reference;
   std::string error;
@@ -97,14 +100,14 @@ void ListToolCommands::ApplyReferenceOrder() {
                                        reference.HasFlags(), options))
     return;
   Document& doc = m_host.Doc();
-  const lists::ApplyOrderReport report = doc.Change("Apply Reference Order", [&] {
+  const lists::ApplyOrderReport report = doc.Change(tr("Apply Reference Order").toStdString(), [&] {
     return lists::ApplyReferenceOrder(doc.Database(), reference, options);
   });
   if (!report.ok) {
     dialogs.Notify(notice::kValidationError, report.error);
     return;
   }
-  m_dialogs->ShowReport("Apply Reference Order", lists::ApplyOrderReportText(report));
+  m_dialogs->ShowReport(tr("Apply Reference Order").toStdString(), lists::ApplyOrderReportText(report));
 }
 
 void ListToolCommands::FindDuplicates() {
@@ -112,21 +115,24 @@ void ListToolCommands::FindDuplicates() {
   m_DataBase& db = m_host.Doc().Database();
   const lists::DuplicateReport report = lists::FindDuplicates(db);
   if (report.groups.empty()) {
-    m_dialogs->ShowReport("Find Duplicates", lists::DuplicateReportText(report));
+    m_dialogs->ShowReport(tr("Find Duplicates").toStdString(), lists::DuplicateReportText(report));
     return;
   }
   std::vector<int> deletions = lists::DefaultDuplicateDeletions(report, false);
   if (!m_dialogs->ChooseDuplicateDeletions(report, deletions) || deletions.empty()) return;
-  m_host.Doc().Change("Delete Duplicates", [&] { lists::DeleteDuplicateServices(db, deletions); });
+  m_host.Doc().Change(tr("Delete Duplicates").toStdString(),
+                      [&] { lists::DeleteDuplicateServices(db, deletions); });
 }
 
 void ListToolCommands::ExportList() {
   if (!m_host.Doc().IsOpen()) return;
   UserDialogs& dialogs = m_host.Dialogs();
-  const std::string path = dialogs.ChooseSavePath({"Export List",
-                                                   "CSV list (*.csv)|*.csv|JSON list (*.json)|*.json|HTML "
-                                                   "page (*.html)|*.html;*.htm|PDF document (*.pdf)|*.pdf",
-                                                   "csv"});
+  // The file types of the dialog: the export writes the type of the chosen file's extension.
+  const QString filter =
+      QString("%1 (*.csv)|*.csv|%2 (*.json)|*.json|%3 (*.html)|*.html;*.htm|%4 (*.pdf)|*.pdf")
+          .arg(tr("CSV list"), tr("JSON list"), tr("HTML page"), tr("PDF document"));
+  const std::string path =
+      dialogs.ChooseSavePath({tr("Export List").toStdString(), filter.toStdString(), "csv"});
   if (path.empty()) return;
   const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
   std::string error;
@@ -145,9 +151,11 @@ void ListToolCommands::ExportList() {
     lists::ExportFormat format;
     const std::string kind = suffix == "htm" ? "html" : suffix.toStdString();
     if (!lists::ParseExportFormat(kind, format)) {
-      dialogs.Notify(
-          notice::kValidationError,
-          path + ": choose a file ending in .csv, .json, .html or .pdf; the type follows from it.");
+      //: %1 is the path of the chosen file.
+      dialogs.Notify(notice::kValidationError,
+                     tr("%1: choose a file ending in .csv, .json, .html or .pdf; the type follows from it.")
+                         .arg(QString::fromStdString(path))
+                         .toStdString());
       return;
     }
     const lists::ExportReport report = lists::ExportServiceList(m_host.Doc().Database(), format);
@@ -155,7 +163,10 @@ void ListToolCommands::ExportList() {
         WriteWhole(path, QByteArray(report.text.data(), static_cast<qsizetype>(report.text.size())), &error);
   }
   if (!written) {
-    dialogs.Notify(notice::kValidationError, path + ": " + (error.empty() ? "cannot be written" : error));
+    //: %1 is the path of the file.
+    dialogs.Notify(notice::kValidationError,
+                   error.empty() ? tr("%1: cannot be written").arg(QString::fromStdString(path)).toStdString()
+                                 : path + ": " + error);
     return;
   }
   emit exported(QString::fromStdString(path));
@@ -165,7 +176,7 @@ bool ListToolCommands::PrintTo(QPrinter& printer, std::string* error) {
   const ListPrintout printout(m_host.Doc().Database(), FileNameOf(m_host.Doc().Path()),
                               QDate::currentDate().toString(Qt::ISODate));
   if (printout.Paint(printer)) return true;
-  if (error) *error = "The printer could not be started.";
+  if (error) *error = tr("The printer could not be started.").toStdString();
   return false;
 }
 
@@ -182,8 +193,12 @@ void ListToolCommands::PrintList() {
 void ListToolCommands::CompareWithFile() {
   if (!m_host.Doc().IsOpen()) return;
   UserDialogs& dialogs = m_host.Dialogs();
-  const std::string path = dialogs.ChooseOpenPath(
-      {"Compare With File", "Receiver data files (*.dld)|*.dld|Backups (*.bak)|*.bak|All files (*)|*", ""});
+  const QString filter =
+      QString("%1 (*.dld)|*.dld|%2 (*.bak)|*.bak|%3 (*)|*")
+          //: File types of the file dialog: .dld files, the backups of replaced .dld files.
+          .arg(tr("Receiver data files"), tr("Backups"), tr("All files"));
+  const std::string path =
+      dialogs.ChooseOpenPath({tr("Compare With File").toStdString(), filter.toStdString(), ""});
   if (path.empty()) return;
   const LoadedDatabase other = Document::ReadOther(path);
   if (!other.result.ok) {
@@ -191,7 +206,10 @@ void ListToolCommands::CompareWithFile() {
     return;
   }
   const lists::DiffReport report = lists::CompareDatabases(*other.db, m_host.Doc().Database());
-  const std::string head = "Before: " + path + "\nAfter:  the open document (" +
-                           FileNameOf(m_host.Doc().Path()).toStdString() + ")\n\n";
-  m_dialogs->ShowReport("Compare With File", head + lists::DiffReportText(report));
+  //: The head of the comparison report: %1 is the path of the other file, %2 the name of the open
+  //: one. The report below it is in a fixed-pitch font.
+  const QString head = tr("Before: %1\nAfter:  the open document (%2)\n\n")
+                           .arg(QString::fromStdString(path), FileNameOf(m_host.Doc().Path()));
+  m_dialogs->ShowReport(tr("Compare With File").toStdString(),
+                        head.toStdString() + lists::DiffReportText(report));
 }

@@ -31,28 +31,29 @@ bool QtListToolDialogs::AskApplyOrderOptions(const std::string& referenceName, b
                                              lists::ApplyOrderOptions& options) {
   QDialog dialog(m_parent);
   dialog.setObjectName("ApplyOrderDialog");
-  dialog.setWindowTitle("Apply Reference Order");
+  dialog.setWindowTitle(tr("Apply Reference Order"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* label =
-      new QLabel(QString("Bring the services into the order of %1.\nServices it lists come first, the "
-                         "others follow in their current order.")
+      //: %1 is the name of the reference file.
+      new QLabel(tr("Bring the services into the order of %1.\nServices it lists come first, the "
+                    "others follow in their current order.")
                      .arg(QString::fromStdString(referenceName)),
                  &dialog);
   layout->addWidget(label);
-  auto* deleteUnmatched = new QCheckBox("Delete the services the reference does not list", &dialog);
+  auto* deleteUnmatched = new QCheckBox(tr("Delete the services the reference does not list"), &dialog);
   deleteUnmatched->setObjectName("CB_DeleteUnmatched");
-  auto* favorites = new QCheckBox("Take the reference's favorite groups", &dialog);
+  auto* favorites = new QCheckBox(tr("Take the reference's favorite groups"), &dialog);
   favorites->setObjectName("CB_Favorites");
-  auto* flagBox = new QCheckBox("Take the reference's lock and skip flags", &dialog);
+  auto* flagBox = new QCheckBox(tr("Take the reference's lock and skip flags"), &dialog);
   flagBox->setObjectName("CB_Flags");
   deleteUnmatched->setChecked(options.deleteUnmatched);
   // What the reference does not tell cannot be taken from it: a list of names has neither.
   favorites->setChecked(options.favorites && groups);
   favorites->setEnabled(groups);
-  if (!groups) favorites->setToolTip("The reference lists no favorite groups.");
+  if (!groups) favorites->setToolTip(tr("The reference lists no favorite groups."));
   flagBox->setChecked(options.flags && flags);
   flagBox->setEnabled(flags);
-  if (!flags) flagBox->setToolTip("The reference lists no lock and skip flags.");
+  if (!flags) flagBox->setToolTip(tr("The reference lists no lock and skip flags."));
   for (QCheckBox* box : {deleteUnmatched, favorites, flagBox}) layout->addWidget(box);
   layout->addWidget(OkCancel(&dialog));
   if (dialog.exec() != QDialog::Accepted) return false;
@@ -72,7 +73,7 @@ bool QtListToolDialogs::ChooseDuplicateDeletions(const lists::DuplicateReport& r
 
 bool QtListToolDialogs::SetUpPrinter(QPrinter& printer) {
   QPrintDialog dialog(&printer, m_parent);
-  dialog.setWindowTitle("Print List");
+  dialog.setWindowTitle(tr("Print List"));
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -2,11 +2,15 @@
 // duplicate groups with a check box per service, the platform's print dialog and a text window
 // for reports.
 #pragma once
+#include <QCoreApplication>
+
 #include "window/ListToolDialogs.h"
 
 class QWidget;
 
 class QtListToolDialogs : public ListToolDialogs {
+  Q_DECLARE_TR_FUNCTIONS(QtListToolDialogs)
+
  public:
   explicit QtListToolDialogs(QWidget* parent) : m_parent(parent) {}
 

@@ -1,5 +1,6 @@
 #include "window/QtUserDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -26,13 +27,16 @@ QMessageBox::StandardButton SafeButton(ButtonSet set) {
 
 int ShowBox(QWidget* parent, NoticeStyle style, const std::string& text, bool safeDefault = false) {
   QMessageBox::Icon icon = QMessageBox::Critical;
-  QString title = "Error";
+  //: Title of a message box.
+  QString title = QCoreApplication::translate("QtUserDialogs", "Error");
   if (style.kind == NoticeKind::Confirmation) {
     icon = QMessageBox::Question;
-    title = "Confirm";
+    //: Title of a message box that asks a question.
+    title = QCoreApplication::translate("QtUserDialogs", "Confirm");
   } else if (style.kind == NoticeKind::Warning) {
     icon = QMessageBox::Warning;
-    title = "Warning";
+    //: Title of a message box.
+    title = QCoreApplication::translate("QtUserDialogs", "Warning");
   }
   QMessageBox box(icon, title, QString::fromStdString(text), ButtonsOf(style.buttons), parent);
   if (safeDefault && style.buttons != ButtonSet::Ok && style.buttons != ButtonSet::Yes) {

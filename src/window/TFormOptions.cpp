@@ -22,22 +22,25 @@ TFormOptions::TFormOptions(OptionValues& options, SettingsFile& settings, QWidge
       m_settings(settings) {
   // No border icons: the dialog closes only through its buttons.
   setObjectName("FormOptions");
-  setWindowTitle("Options");
+  setWindowTitle(tr("Options"));
   setFixedSize(539, 413);
 
   m_pages = new QTabWidget(this);
   m_pages->setObjectName("PC_Options");
   auto* com = new QWidget;
   com->setObjectName("TS_Com");
-  m_pages->addTab(com, "Port");
+  //: The page of the serial port settings.
+  m_pages->addTab(com, tr("Port"));
   connect(m_pages, &QTabWidget::currentChanged, this, [](int) {});  // PC_OptionsChange does nothing
 
-  auto* gbCom = new QGroupBox("COM :", com);
+  //: The serial port, as the receiver's tools name it.
+  auto* gbCom = new QGroupBox(tr("COM :"), com);
   gbCom->setObjectName("GB_Com");
   auto* comGrid = new QGridLayout(gbCom);
   m_comGroup = new QButtonGroup(this);
   for (int i = 0; i < 10; ++i) {
-    auto* rb = new QRadioButton(QString("COM %1").arg(i + 1), gbCom);
+    //: A serial port by its number.
+    auto* rb = new QRadioButton(tr("COM %1").arg(i + 1), gbCom);
     rb->setObjectName(QString("RB_Com%1").arg(i));
     m_comGroup->addButton(rb, i + 1);  // the Tag: port number 1 ... 10
     comGrid->addWidget(rb, i % 5, i / 5);
@@ -45,33 +48,38 @@ TFormOptions::TFormOptions(OptionValues& options, SettingsFile& settings, QWidge
   m_comGroup->button(1)->setChecked(true);
   connect(m_comGroup, &QButtonGroup::idClicked, this, &TFormOptions::RB_Com0Click);
 
-  auto* gbBau = new QGroupBox("Baudrates :", com);
+  auto* gbBau = new QGroupBox(tr("Baudrates :"), com);
   gbBau->setObjectName("GB_Bau");
   auto* bauLayout = new QVBoxLayout(gbBau);
-  m_bau = new QRadioButton("115200[bps]", gbBau);
+  //: The line speed of the serial port, in bits per second.
+  m_bau = new QRadioButton(tr("%1[bps]").arg(115200), gbBau);
   m_bau->setObjectName("RB_Bau");
   bauLayout->addWidget(m_bau);
   bauLayout->addStretch();
 
-  m_upgradeRun = new QCheckBox("Will be displayed when upgrade running?", com);
+  //: Whether this dialog is shown before an upload from the receiver starts.
+  m_upgradeRun = new QCheckBox(tr("Will be displayed when upgrade running?"), com);
   m_upgradeRun->setObjectName("CB_UpgradeRun");
   connect(m_upgradeRun, &QCheckBox::clicked, this, &TFormOptions::CB_UpgradeRunClick);
-  m_downloadRun = new QCheckBox("Will be displayed when download running?", com);
+  //: Whether this dialog is shown before a download to the receiver starts.
+  m_downloadRun = new QCheckBox(tr("Will be displayed when download running?"), com);
   m_downloadRun->setObjectName("CB_DownloadRun");
   connect(m_downloadRun, &QCheckBox::clicked, this, &TFormOptions::CB_DownloadRunClick);
-  m_keepBackup = new QCheckBox("Keep a backup of the replaced file", com);
+  m_keepBackup = new QCheckBox(tr("Keep a backup of the replaced file"), com);
   m_keepBackup->setObjectName("CB_KeepBackup");
   // The window's language: the system's, or one of the languages the window speaks, each under
   // its own name. It is read when the editor starts.
   m_language = new QComboBox(com);
   m_language->setObjectName("CB_Language");
-  m_language->addItem("System default", QString());
+  //: The window speaks the language of the system.
+  m_language->addItem(tr("System default"), QString());
+  // Each language under its own name, which no translation changes.
   for (const WindowLanguage& l : kWindowLanguages)
     m_language->addItem(QString::fromUtf8(l.name), QString::fromLatin1(l.code));
-  auto* languageLabel = new QLabel("&Language:", com);
+  auto* languageLabel = new QLabel(tr("&Language:"), com);
   languageLabel->setObjectName("L_Language");
   languageLabel->setBuddy(m_language);
-  auto* languageNote = new QLabel("Takes effect when Torvane starts again.", com);
+  auto* languageNote = new QLabel(tr("Takes effect when Torvane starts again."), com);
   languageNote->setObjectName("L_LanguageNote");
 
   auto* comLayout = new QVBoxLayout(com);
@@ -93,10 +101,10 @@ TFormOptions::TFormOptions(OptionValues& options, SettingsFile& settings, QWidge
   comLayout->addWidget(m_devices);
   comLayout->addStretch();
 
-  auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+  auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
   ok->setObjectName("SB_OK");
   connect(ok, &QPushButton::clicked, this, &TFormOptions::SB_OKClick);
-  auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel", this);
+  auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this);
   cancel->setObjectName("SB_Can");
   connect(cancel, &QPushButton::clicked, this, &TFormOptions::SB_CanClick);
 
@@ -139,8 +147,12 @@ void TFormOptions::ShowDevices() {
     m_comGroup->button(port)->setToolTip(QString::fromStdString(m_options.PortDevice(port)));
   QStringList present;
   for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) present << info.systemLocation();
-  m_devices->setText("Serial ports on this computer: " +
-                     (present.isEmpty() ? QString("none") : present.join(", ")));
+  if (present.isEmpty()) {
+    m_devices->setText(tr("Serial ports on this computer: none"));
+  } else {
+    //: %1 lists the device names of the serial ports ("/dev/ttyS0, /dev/ttyUSB0").
+    m_devices->setText(tr("Serial ports on this computer: %1").arg(present.join(", ")));
+  }
 }
 
 void TFormOptions::SelectFirstPage() { m_pages->setCurrentIndex(0); }

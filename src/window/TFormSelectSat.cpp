@@ -11,7 +11,8 @@
 TFormSelectSat::TFormSelectSat(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("FormSelectSat");
-  setWindowTitle("FormSelectSat");
+  //: Title of the dialog that chooses the satellite a SatcoDX file replaces.
+  setWindowTitle(tr("FormSelectSat"));
   setFixedSize(480, 271);
 
   auto* panel = new QFrame(this);
@@ -30,9 +31,9 @@ TFormSelectSat::TFormSelectSat(QWidget* parent)
   panelLayout->addWidget(m_prompt);
   panelLayout->addWidget(m_list, 1);
 
-  m_ok = new QPushButton("OK", this);
+  m_ok = new QPushButton(tr("OK"), this);
   m_ok->setObjectName("SB_OK");
-  auto* cancel = new QPushButton("Cancel", this);
+  auto* cancel = new QPushButton(tr("Cancel"), this);
   cancel->setObjectName("SB_Can");
   // Enter chooses whatever button holds the focus: OK (once a row is chosen) is the only one it
   // presses, so that Enter never cancels.

@@ -107,9 +107,9 @@ TSDIAppForm::TSDIAppForm(const std::string& programFolder, QWidget* parent)
   connect(m_Document, &Document::pathChanged, this, &TSDIAppForm::UpdateTitle);
   // The status bar confirms for a few seconds what went to a file and what undo and redo did.
   connect(m_Document, &Document::saved, this,
-          [this](const QString& path) { Confirm("Saved " + QFileInfo(path).fileName()); });
+          [this](const QString& path) { Confirm(tr("Saved %1").arg(QFileInfo(path).fileName())); });
   connect(m_ListTools, &ListToolCommands::exported, this,
-          [this](const QString& path) { Confirm("Exported " + QFileInfo(path).fileName()); });
+          [this](const QString& path) { Confirm(tr("Exported %1").arg(QFileInfo(path).fileName())); });
 }
 
 // The pages go first: their widgets must not outlive the document they show.
@@ -225,7 +225,12 @@ void TSDIAppForm::DocumentChanged(const DocumentChange& change) {
     case DocumentChange::Kind::Command: PreparePage(); break;
     case DocumentChange::Kind::History:
       ShowPlaceOf(change);
-      Confirm((change.undone ? "Undone: " : "Redone: ") + change.caption);
+      if (change.undone)
+        //: Status bar after an undo; %1 names the step ("Service Name").
+        Confirm(tr("Undone: %1").arg(change.caption));
+      else
+        //: Status bar after a redo; %1 names the step ("Service Name").
+        Confirm(tr("Redone: %1").arg(change.caption));
       break;
     case DocumentChange::Kind::Edit: break;  // the page that made it shows it
   }

@@ -129,7 +129,9 @@ class TSDIAppForm : public QMainWindow, public DocumentHost, public PageHost {
   void ShowReopenItems();
   void ListSwitchedControls();
   QAction* AddAction(QMenu* menu, const char* name, const QString& caption);
-  QToolButton* AddToolButton(const char* name, const QString& caption, const QString& hint);
+  // `status` is the status bar's text; empty, the tool tip is.
+  QToolButton* AddToolButton(const char* name, const QString& caption, const QString& tip,
+                             const QString& status = QString());
 
   // Puts the window into the no-document state and rereads the options (the database is the
   // document's).
@@ -214,7 +216,3 @@ class TSDIAppForm : public QMainWindow, public DocumentHost, public PageHost {
 
 // Sets the application title; call once after creating the QApplication.
 void ConfigureApplication();
-// Splits a hint "short|long" into its tool tip and status bar parts (both the whole text when
-// there is no bar).
-QString ShortHint(const QString& hint);
-QString LongHint(const QString& hint);

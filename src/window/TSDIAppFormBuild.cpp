@@ -16,25 +16,19 @@
 #include "window/TSDIAppForm.h"
 #include "window/UpdateTransponderCommand.h"
 
-QString ShortHint(const QString& hint) { return hint.section('|', 0, 0); }
-
-QString LongHint(const QString& hint) {
-  const int bar = hint.indexOf('|');
-  return bar < 0 ? hint : hint.mid(bar + 1);
-}
-
 QAction* TSDIAppForm::AddAction(QMenu* menu, const char* name, const QString& caption) {
   QAction* a = menu->addAction(caption);
   a->setObjectName(name);
   return a;
 }
 
-QToolButton* TSDIAppForm::AddToolButton(const char* name, const QString& caption, const QString& hint) {
+QToolButton* TSDIAppForm::AddToolButton(const char* name, const QString& caption, const QString& tip,
+                                        const QString& status) {
   auto* b = new QToolButton(this);
   b->setObjectName(name);
   b->setText(caption);
-  b->setToolTip(ShortHint(hint));
-  b->setStatusTip(LongHint(hint));
+  b->setToolTip(tip);
+  b->setStatusTip(status.isEmpty() ? tip : status);
   b->setAutoRaise(true);
   // Captions under the pictures keep the whole tool bar within the window's minimum width.
   b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -46,16 +40,18 @@ void TSDIAppForm::BuildMenus() {
   QMenuBar* bar = menuBar();
 
   // File
-  QMenu* file = bar->addMenu("&File");
+  QMenu* file = bar->addMenu(tr("&File"));
   file->setObjectName("Menu_File");
   connect(file, &QMenu::aboutToShow, this, &TSDIAppForm::Menu_FileClick);
-  QMenu* open = file->addMenu("&Open");
+  QMenu* open = file->addMenu(tr("&Open"));
   open->setObjectName("Menu_Open");
-  m_Menu_OpenData = AddAction(open, "Menu_OpenData", "Open Data");
+  //: Data and Default are the receiver's two kinds of file: its channel list, and the list it
+  //: returns to on a factory reset.
+  m_Menu_OpenData = AddAction(open, "Menu_OpenData", tr("Open Data"));
   connect(m_Menu_OpenData, &QAction::triggered, this, [this] { m_Commands.files->Open(OpenCommand::Data); });
-  connect(AddAction(open, "Menu_OpenDefault", "Open Default"), &QAction::triggered, this,
+  connect(AddAction(open, "Menu_OpenDefault", tr("Open Default")), &QAction::triggered, this,
           [this] { m_Commands.files->Open(OpenCommand::Default); });
-  m_Menu_Reopen = file->addMenu("&Reopen");
+  m_Menu_Reopen = file->addMenu(tr("&Reopen"));
   m_Menu_Reopen->setObjectName("Menu_Reopen");
   for (int tag = 1; tag <= kMaxRecentFiles; ++tag) {
     QAction* a = m_Menu_Reopen->addAction(QString());
@@ -65,71 +61,78 @@ void TSDIAppForm::BuildMenus() {
     a->setVisible(false);
     connect(a, &QAction::triggered, this, [this, tag] { SB_LatestFileClick(tag); });
   }
-  m_Menu_Save = AddAction(file, "Menu_Save", "&Save");
+  m_Menu_Save = AddAction(file, "Menu_Save", tr("&Save"));
   connect(m_Menu_Save, &QAction::triggered, this, [this] { m_Commands.files->Save(SaveCommand::Save); });
-  QMenu* saveAs = m_Menu_SaveAs = file->addMenu("Save As...");
+  QMenu* saveAs = m_Menu_SaveAs = file->addMenu(tr("Save As..."));
   saveAs->setObjectName("Menu_SaveAs");
-  connect(AddAction(saveAs, "Menu_SaveToData", "Save to Data"), &QAction::triggered, this,
+  connect(AddAction(saveAs, "Menu_SaveToData", tr("Save to Data")), &QAction::triggered, this,
           [this] { m_Commands.files->Save(SaveCommand::SaveToData); });
-  connect(AddAction(saveAs, "Menu_SaveToDefault", "Save to Default"), &QAction::triggered, this,
+  connect(AddAction(saveAs, "Menu_SaveToDefault", tr("Save to Default")), &QAction::triggered, this,
           [this] { m_Commands.files->Save(SaveCommand::SaveToDefault); });
   file->addSeparator();
-  m_Menu_Exit = AddAction(file, "Menu_Exit", "Exit");
+  m_Menu_Exit = AddAction(file, "Menu_Exit", tr("Exit"));
   connect(m_Menu_Exit, &QAction::triggered, this, &QWidget::close);
 
   // Edit: the service commands are carried out by the Service page, which connects to these.
-  QMenu* edit = m_Menu_Edit = bar->addMenu("&Edit");
+  QMenu* edit = m_Menu_Edit = bar->addMenu(tr("&Edit"));
   edit->setObjectName("Menu_Edit");
   connect(edit, &QMenu::aboutToShow, this, &TSDIAppForm::Menu_EditClick);
-  m_Actions.cut.menuItem = AddAction(edit, "Menu_SerCut", "Cut service");
-  m_Actions.paste.menuItem = AddAction(edit, "Menu_SerPaste", "Paste Service");
-  m_Actions.find.menuItem = AddAction(edit, "Menu_Search", "Search Service");
-  QMenu* select = m_Menu_Select = edit->addMenu("Select Service");
+  m_Actions.cut.menuItem = AddAction(edit, "Menu_SerCut", tr("Cut service"));
+  m_Actions.paste.menuItem = AddAction(edit, "Menu_SerPaste", tr("Paste Service"));
+  m_Actions.find.menuItem = AddAction(edit, "Menu_Search", tr("Search Service"));
+  QMenu* select = m_Menu_Select = edit->addMenu(tr("Select Service"));
   select->setObjectName("Menu_Select");
   const struct {
     const char* name;
     const char* caption;
-  } selectItems[] = {{"Menu_SelectAll", "Select All"},        {"Menu_UnselectAll", "Unselect All"},
-                     {"Menu_SelectOthers", "Select Others"},  {"Menu_SelectPro", "Select Provider"},
-                     {"Menu_SelectTp", "Select Transponder"}, {"Menu_SelectAnt", "Select Antenna"}};
+  } selectItems[] = {{"Menu_SelectAll", QT_TR_NOOP("Select All")},
+                     {"Menu_UnselectAll", QT_TR_NOOP("Unselect All")},
+                     //: Selects the services that are not selected, and unselects the others.
+                     {"Menu_SelectOthers", QT_TR_NOOP("Select Others")},
+                     {"Menu_SelectPro", QT_TR_NOOP("Select Provider")},
+                     {"Menu_SelectTp", QT_TR_NOOP("Select Transponder")},
+                     {"Menu_SelectAnt", QT_TR_NOOP("Select Antenna")}};
   for (size_t i = 0; i < m_Actions.select.size(); ++i)
-    m_Actions.select[i] = AddAction(select, selectItems[i].name, selectItems[i].caption);
+    m_Actions.select[i] = AddAction(select, selectItems[i].name, tr(selectItems[i].caption));
   edit->addSeparator();
   m_ListTools = new ListToolCommands(*this, this);
   m_ListTools->AddToMenu(edit);
   m_TransponderUpdate = new UpdateTransponderCommand(static_cast<DocumentHost&>(*this), this);
   m_TransponderUpdate->AddToMenu(edit);
   edit->addSeparator();
-  connect(AddAction(edit, "Menu_Options", "Options"), &QAction::triggered, this,
+  connect(AddAction(edit, "Menu_Options", tr("Options")), &QAction::triggered, this,
           &TSDIAppForm::TB_OptionsClick);
 
   // The service grid's pop-up items that the window enables and disables with the Edit menu.
-  m_Actions.cut.popupItem = new QAction("Cut service", this);
+  m_Actions.cut.popupItem = new QAction(tr("Cut service"), this);
   m_Actions.cut.popupItem->setObjectName("PM_SerCut");
-  m_Actions.paste.popupItem = new QAction("Paste Service", this);
+  m_Actions.paste.popupItem = new QAction(tr("Paste Service"), this);
   m_Actions.paste.popupItem->setObjectName("PM_SerPaste");
 
   // View
-  QMenu* view = bar->addMenu("View");
+  QMenu* view = bar->addMenu(tr("View"));
   view->setObjectName("Menu_View");
   connect(view, &QMenu::aboutToShow, this, &TSDIAppForm::Menu_ViewClick);
-  m_Menu_TV = AddAction(view, "Menu_TV", "TV List");
+  m_Menu_TV = AddAction(view, "Menu_TV", tr("TV List"));
   connect(m_Menu_TV, &QAction::triggered, this, &TSDIAppForm::SB_TVClick);
-  m_Menu_Radio = AddAction(view, "Menu_Radio", "Radio List");
+  m_Menu_Radio = AddAction(view, "Menu_Radio", tr("Radio List"));
   connect(m_Menu_Radio, &QAction::triggered, this, &TSDIAppForm::SB_RadioClick);
-  QMenu* sort = m_Menu_Sort = view->addMenu("Sort");
+  QMenu* sort = m_Menu_Sort = view->addMenu(tr("Sort"));
   sort->setObjectName("Menu_Sort");
   const struct {
     const char* name;
     const char* caption;
     int mode;
-  } sorts[] = {{"Menu_SortOriginal", "Original", 0},
-               {"Menu_SortAlpha", "Alpha Sort", 1},
-               {"Menu_SortProvider", "Provider Sort", 5},
-               {"Menu_SortTransponder", "Transponder Sort", 4},
-               {"Menu_SortAntenna", "Antenna Sort", 6}};
+  } sorts[] = {//: Sort order: the order of the services in the file.
+               {"Menu_SortOriginal", QT_TR_NOOP("Original"), 0},
+               //: Sort order: by service name.
+               {"Menu_SortAlpha", QT_TR_NOOP("Alpha Sort"), 1},
+               {"Menu_SortProvider", QT_TR_NOOP("Provider Sort"), 5},
+               {"Menu_SortTransponder", QT_TR_NOOP("Transponder Sort"), 4},
+               //: Sort order: by satellite.
+               {"Menu_SortAntenna", QT_TR_NOOP("Antenna Sort"), 6}};
   for (size_t i = 0; i < m_Actions.sort.size(); ++i) {
-    m_Actions.sort[i] = AddAction(sort, sorts[i].name, sorts[i].caption);
+    m_Actions.sort[i] = AddAction(sort, sorts[i].name, tr(sorts[i].caption));
     m_Actions.sort[i]->setData(sorts[i].mode);
   }
   view->addSeparator();
@@ -137,16 +140,19 @@ void TSDIAppForm::BuildMenus() {
     const char* name;
     const char* caption;
     PageTab tab;
-  } pages[] = {{"Menu_Service", "Service", PageTab::Service},
-               {"Menu_Favorite", "Favorite", PageTab::Favorite},
-               {"Menu_Provider", "Provider", PageTab::Provider},
-               {"Menu_CASystem", "CASystem", PageTab::CaSystem},
-               {"Menu_Transponder", "Transponder", PageTab::Transponder},
-               {"Menu_Antenna", "Antenna", PageTab::Satellite},
-               {"Menu_System", "System", PageTab::System}};
+  } pages[] = {{"Menu_Service", QT_TR_NOOP("Service"), PageTab::Service},
+               {"Menu_Favorite", QT_TR_NOOP("Favorite"), PageTab::Favorite},
+               {"Menu_Provider", QT_TR_NOOP("Provider"), PageTab::Provider},
+               //: The page of the conditional access systems.
+               {"Menu_CASystem", QT_TR_NOOP("CASystem"), PageTab::CaSystem},
+               {"Menu_Transponder", QT_TR_NOOP("Transponder"), PageTab::Transponder},
+               //: The Satellite page (the receiver calls a satellite an antenna).
+               {"Menu_Antenna", QT_TR_NOOP("Antenna"), PageTab::Satellite},
+               //: The page of the receiver's system settings.
+               {"Menu_System", QT_TR_NOOP("System"), PageTab::System}};
   for (const auto& p : pages) {
     const int tab = TabIndex(p.tab);
-    m_PageItems.push_back(AddAction(view, p.name, p.caption));
+    m_PageItems.push_back(AddAction(view, p.name, tr(p.caption)));
     connect(m_PageItems.back(), &QAction::triggered, this, [this, tab] {
       if (m_PC_Main->currentIndex() == tab)
         PC_MainChange(tab);
@@ -156,27 +162,30 @@ void TSDIAppForm::BuildMenus() {
   }
 
   // IRD
-  QMenu* ird = bar->addMenu("IRD");
+  //: The receiver ("integrated receiver decoder").
+  QMenu* ird = bar->addMenu(tr("IRD"));
   ird->setObjectName("Menu_IRD");
-  connect(AddAction(ird, "Menu_Upload", "Upload from receiver"), &QAction::triggered, this,
+  connect(AddAction(ird, "Menu_Upload", tr("Upload from receiver")), &QAction::triggered, this,
           &TSDIAppForm::TB_UploadClick);
-  m_Menu_Download = AddAction(ird, "Menu_Download", "Download to receiver");
+  m_Menu_Download = AddAction(ird, "Menu_Download", tr("Download to receiver"));
   connect(m_Menu_Download, &QAction::triggered, this,
           [this] { m_Commands.transfers->Transfer(TransferCommand::Download); });
 
   // Pop-up menus of the Open and Upload buttons, and the Open button's drop-down list.
   m_PM_Open = new QMenu(this);
   m_PM_Open->setObjectName("PM_Open");
-  connect(AddAction(m_PM_Open, "PM_OpenData", "Open data"), &QAction::triggered, this,
+  connect(AddAction(m_PM_Open, "PM_OpenData", tr("Open data")), &QAction::triggered, this,
           [this] { m_Commands.files->Open(OpenCommand::Data); });
-  connect(AddAction(m_PM_Open, "PM_OpenDefault", "Open default"), &QAction::triggered, this,
+  connect(AddAction(m_PM_Open, "PM_OpenDefault", tr("Open default")), &QAction::triggered, this,
           [this] { m_Commands.files->Open(OpenCommand::Default); });
   m_PM_Upgrade = new QMenu(this);
   m_PM_Upgrade->setObjectName("PM_Upgrade");
-  m_PM_UpgradeData = AddAction(m_PM_Upgrade, "PM_UpgradeData", "Upgrade data");
+  //: Receives the receiver's data file (an upload from the receiver).
+  m_PM_UpgradeData = AddAction(m_PM_Upgrade, "PM_UpgradeData", tr("Upgrade data"));
   connect(m_PM_UpgradeData, &QAction::triggered, this,
           [this] { m_Commands.transfers->Transfer(TransferCommand::UpgradeData); });
-  connect(AddAction(m_PM_Upgrade, "PM_UpgradeDefault", "Upgrade default"), &QAction::triggered, this,
+  //: Receives the receiver's default file (an upload from the receiver).
+  connect(AddAction(m_PM_Upgrade, "PM_UpgradeDefault", tr("Upgrade default")), &QAction::triggered, this,
           [this] { m_Commands.transfers->Transfer(TransferCommand::UpgradeDefault); });
   m_PM_Latest = new QMenu(this);
   m_PM_Latest->setObjectName("PM_Latest");
@@ -184,33 +193,34 @@ void TSDIAppForm::BuildMenus() {
 }
 
 void TSDIAppForm::BuildToolBar() {
-  QToolBar* bar = m_ToolBar1 = addToolBar("Tools");
+  //: The name of the tool bar.
+  QToolBar* bar = m_ToolBar1 = addToolBar(tr("Tools"));
   bar->setObjectName("ToolBar1");
   bar->setMovable(false);
   bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);  // the buttons made from actions, too
 
-  QToolButton* open = m_TB_Open = AddToolButton("TB_Open", "&Open", "Open|Open a file");
+  QToolButton* open = m_TB_Open = AddToolButton("TB_Open", tr("&Open"), tr("Open"), tr("Open a file"));
   open->setIcon(IconSetIcon("open"));
   open->setMenu(m_PM_Latest);
   open->setPopupMode(QToolButton::MenuButtonPopup);
   connect(open, &QToolButton::clicked, this, &TSDIAppForm::TB_OpenClick);
   bar->addWidget(open);
 
-  QToolButton* save = m_TB_Save = AddToolButton("TB_Save", "Save", "Save|Save current file");
+  QToolButton* save = m_TB_Save = AddToolButton("TB_Save", tr("Save"), tr("Save"), tr("Save current file"));
   save->setIcon(IconSetIcon("save"));
   connect(save, &QToolButton::clicked, this, [this] { m_Commands.files->Save(SaveCommand::Save); });
   bar->addWidget(save);
-  QToolButton* find = m_Actions.find.button = AddToolButton("TB_Find", "Find", "Search Service");
+  QToolButton* find = m_Actions.find.button = AddToolButton("TB_Find", tr("Find"), tr("Search Service"));
   find->setIcon(IconSetIcon("find"));
   bar->addWidget(find);
-  QToolButton* cut = m_Actions.cut.button = AddToolButton("TB_Cut", "Cut", "Cut Service");
+  QToolButton* cut = m_Actions.cut.button = AddToolButton("TB_Cut", tr("Cut"), tr("Cut Service"));
   cut->setIcon(IconSetIcon("cut"));
   bar->addWidget(cut);
   QToolButton* paste = m_Actions.paste.button =
-      AddToolButton("TB_Paste", "Paste", "Paste|Inserts Clipboard contents");
+      AddToolButton("TB_Paste", tr("Paste"), tr("Paste"), tr("Inserts Clipboard contents"));
   paste->setIcon(IconSetIcon("paste"));
   bar->addWidget(paste);
-  QToolButton* options = AddToolButton("TB_Options", "Options", "Options");
+  QToolButton* options = AddToolButton("TB_Options", tr("Options"), tr("Options"));
   options->setIcon(IconSetIcon("options"));
   connect(options, &QToolButton::clicked, this, &TSDIAppForm::TB_OptionsClick);
   bar->addWidget(options);
@@ -220,7 +230,8 @@ void TSDIAppForm::BuildToolBar() {
   satcoDxPanel->setObjectName("P_SatCoDX");
   auto* satcoDxLayout = new QVBoxLayout(satcoDxPanel);
   satcoDxLayout->setContentsMargins(0, 0, 0, 0);
-  QToolButton* satcoDx = m_SB_SatCoDX = AddToolButton("SB_SatCoDX", "SatcoDX", "Input SatcoDX  file (*.sdx)");
+  QToolButton* satcoDx = m_SB_SatCoDX =
+      AddToolButton("SB_SatCoDX", tr("SatcoDX"), tr("Input SatcoDX  file (*.sdx)"));
   satcoDxLayout->addWidget(satcoDx);
   connect(satcoDx, &QToolButton::clicked, this, [this] { m_Commands.channelTools->ImportSatcoDx(); });
   m_ToolBarSatcoDx = bar->addWidget(satcoDxPanel);
@@ -229,27 +240,28 @@ void TSDIAppForm::BuildToolBar() {
   optimizePanel->setObjectName("P_Optimize");
   auto* optimizeLayout = new QVBoxLayout(optimizePanel);
   optimizeLayout->setContentsMargins(0, 0, 0, 0);
-  QToolButton* optimize = m_SB_Optimize = AddToolButton("SB_Optimize", "Optimize", "Optimize file");
+  QToolButton* optimize = m_SB_Optimize = AddToolButton("SB_Optimize", tr("Optimize"), tr("Optimize file"));
   optimizeLayout->addWidget(optimize);
   connect(optimize, &QToolButton::clicked, this, [this] { m_Commands.channelTools->Optimize(); });
   m_ToolBarOptimize = bar->addWidget(optimizePanel);
   m_ToolBarOptimize->setVisible(false);
 
   bar->addSeparator();
-  QToolButton* upload = m_TB_Upload = AddToolButton("TB_Upload", "Upload", "Upload from receiver");
+  QToolButton* upload = m_TB_Upload = AddToolButton("TB_Upload", tr("Upload"), tr("Upload from receiver"));
   upload->setIcon(IconSetIcon("upload"));
   connect(upload, &QToolButton::clicked, this, &TSDIAppForm::TB_UploadClick);
   bar->addWidget(upload);
-  QToolButton* download = m_TB_Download = AddToolButton("TB_Download", "Download", "Download to receiver");
+  QToolButton* download = m_TB_Download =
+      AddToolButton("TB_Download", tr("Download"), tr("Download to receiver"));
   download->setIcon(IconSetIcon("download"));
   connect(download, &QToolButton::clicked, this,
           [this] { m_Commands.transfers->Transfer(TransferCommand::Download); });
   bar->addWidget(download);
 
   bar->addSeparator();
-  QToolButton* tv = m_SB_TV = AddToolButton("SB_TV", "TV", "TV List");
+  QToolButton* tv = m_SB_TV = AddToolButton("SB_TV", tr("TV"), tr("TV List"));
   tv->setIcon(IconSetIcon("tv"));
-  QToolButton* radio = m_SB_Radio = AddToolButton("SB_Radio", "Radio", "Radio List");
+  QToolButton* radio = m_SB_Radio = AddToolButton("SB_Radio", tr("Radio"), tr("Radio List"));
   radio->setIcon(IconSetIcon("radio"));
   auto* listGroup = new QButtonGroup(this);
   for (QToolButton* b : {tv, radio}) {
@@ -274,11 +286,17 @@ void TSDIAppForm::BuildToolBar() {
     const char* icon;
     int left;
     void (TSDIAppForm::*click)();
-  } delivery[] = {{"SB_Sat", "S", "Satellite Services", "satellite", 0, &TSDIAppForm::SB_SatClick},
-                  {"SB_Ter", "T", "Terrestrial Services", "terrestrial", 24, &TSDIAppForm::SB_TerClick},
-                  {"SB_Cab", "C", "Cable Services", nullptr, 48, &TSDIAppForm::SB_CabClick}};
+  } delivery[] = {
+      //: One letter on a narrow button: Satellite.
+      {"SB_Sat", QT_TR_NOOP("S"), QT_TR_NOOP("Satellite Services"), "satellite", 0,
+       &TSDIAppForm::SB_SatClick},
+      //: One letter on a narrow button: Terrestrial.
+      {"SB_Ter", QT_TR_NOOP("T"), QT_TR_NOOP("Terrestrial Services"), "terrestrial", 24,
+       &TSDIAppForm::SB_TerClick},
+      //: One letter on a narrow button: Cable.
+      {"SB_Cab", QT_TR_NOOP("C"), QT_TR_NOOP("Cable Services"), nullptr, 48, &TSDIAppForm::SB_CabClick}};
   for (const auto& d : delivery) {
-    QToolButton* b = AddToolButton(d.name, d.caption, d.hint);
+    QToolButton* b = AddToolButton(d.name, tr(d.caption), tr(d.hint));
     connect(b, &QToolButton::clicked, this, d.click);
     if (d.click == &TSDIAppForm::SB_SatClick) m_SB_Sat = b;
     if (d.click == &TSDIAppForm::SB_TerClick) m_SB_Ter = b;
@@ -298,7 +316,7 @@ void TSDIAppForm::BuildToolBar() {
   bar->addWidget(m_P_SatSwitch);
 
   bar->addSeparator();
-  QToolButton* exit = m_TB_Exit = AddToolButton("TB_Exit", "Exit", "Exit");
+  QToolButton* exit = m_TB_Exit = AddToolButton("TB_Exit", tr("Exit"), tr("Exit"));
   exit->setIcon(IconSetIcon("exit"));
   connect(exit, &QToolButton::clicked, this, &QWidget::close);
   bar->addWidget(exit);
@@ -325,13 +343,19 @@ void TSDIAppForm::BuildCentralArea() {
   const struct {
     const char* name;
     const char* caption;
-  } tabs[] = {{"TS_Service", "Service"},   {"TS_Fav", "Favorite"}, {"TS_HD", "HD"},
-              {"TS_Provider", "Provider"}, {"TS_CAS", "CASystem"}, {"TS_TP", "Transponder"},
-              {"TS_Antenna", "Satellite"}, {"TS_System", "System"}};
+  } tabs[] = {{"TS_Service", QT_TR_NOOP("Service")},
+              {"TS_Fav", QT_TR_NOOP("Favorite")},
+              //: The page of the HD services.
+              {"TS_HD", QT_TR_NOOP("HD")},
+              {"TS_Provider", QT_TR_NOOP("Provider")},
+              {"TS_CAS", QT_TR_NOOP("CASystem")},
+              {"TS_TP", QT_TR_NOOP("Transponder")},
+              {"TS_Antenna", QT_TR_NOOP("Satellite")},
+              {"TS_System", QT_TR_NOOP("System")}};
   for (const auto& t : tabs) {
     auto* sheet = new QWidget;
     sheet->setObjectName(t.name);
-    m_PC_Main->addTab(sheet, t.caption);
+    m_PC_Main->addTab(sheet, tr(t.caption));
   }
   pageLayout->addWidget(m_PC_Main);
   layout->addWidget(m_P_Main);

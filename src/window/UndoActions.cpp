@@ -16,8 +16,8 @@ UndoActions::UndoActions(Document& document, QWidget* window, QMenu* editMenu, Q
     a->setIcon(QIcon::fromTheme(icon));
     return a;
   };
-  m_undo = make("Menu_Undo", "Undo", "edit-undo");
-  m_redo = make("Menu_Redo", "Redo", "edit-redo");
+  m_undo = make("Menu_Undo", tr("Undo"), "edit-undo");
+  m_redo = make("Menu_Redo", tr("Redo"), "edit-redo");
   m_undo->setShortcut(QKeySequence::Undo);
   m_redo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
   // A text field that has the focus keeps Ctrl+Z for its own undo (it claims the keys first).
@@ -26,8 +26,8 @@ UndoActions::UndoActions(Document& document, QWidget* window, QMenu* editMenu, Q
   window->addAction(m_redo);
   // The buttons keep their short captions, so a long step caption never pushes the next button
   // out of the tool bar; the tip names the step.
-  m_undoButton = make("TB_Undo", "Undo", "edit-undo");
-  m_redoButton = make("TB_Redo", "Redo", "edit-redo");
+  m_undoButton = make("TB_Undo", tr("Undo"), "edit-undo");
+  m_redoButton = make("TB_Redo", tr("Redo"), "edit-redo");
   for (QAction* a : {m_undo, m_undoButton})
     connect(a, &QAction::triggered, this, [this] { m_document.Undo(); });
   for (QAction* a : {m_redo, m_redoButton})

@@ -18,7 +18,7 @@ UpdateTransponderCommand::UpdateTransponderCommand(WindowServices& host, QWidget
       m_host(host),
       m_window(window),
       m_dialogs(std::make_unique<QtUpdateTransponderDialogs>(window)),
-      m_action(new QAction("Update Transponders...", window)) {
+      m_action(new QAction(tr("Update Transponders..."), window)) {
   m_action->setObjectName("Menu_UpdateTransponders");
   m_action->setEnabled(false);
   connect(m_action, &QAction::triggered, this, &UpdateTransponderCommand::UpdateTransponders);
@@ -36,9 +36,12 @@ void UpdateTransponderCommand::UpdateTransponders() {
   Document& doc = m_host.Doc();
   if (!doc.IsOpen()) return;
   UserDialogs& dialogs = m_host.Dialogs();
-  const std::string path = dialogs.ChooseOpenPath(
-      {"Update Transponders", "Transponder lists (satellites.xml, terrestrial.xml) (*.xml)|*.xml|All files|*",
-       ""});
+  const QString filter =
+      QString("%1 (*.xml)|*.xml|%2|*")
+          //: A file type of the file dialog; satellites.xml and terrestrial.xml are file names.
+          .arg(tr("Transponder lists (satellites.xml, terrestrial.xml)"), tr("All files"));
+  const std::string path =
+      dialogs.ChooseOpenPath({tr("Update Transponders").toStdString(), filter.toStdString(), ""});
   if (path.empty()) return;
   const tpupdate::SourceRead read = tpupdate::ReadSource(path);
   if (!read.ok) {
@@ -48,8 +51,14 @@ void UpdateTransponderCommand::UpdateTransponders() {
   const tpupdate::Source& source = read.source;
   const bool terrestrial = source.kind == tpupdate::SourceKind::Terrestrial;
   if (terrestrial ? source.regions.empty() : source.satellites.empty()) {
-    dialogs.Notify(notice::kValidationError,
-                   path + (terrestrial ? ": the file lists no region." : ": the file lists no satellite."));
+    QString none;
+    if (terrestrial)
+      //: %1 is the path of the file.
+      none = tr("%1: the file lists no region.");
+    else
+      //: %1 is the path of the file.
+      none = tr("%1: the file lists no satellite.");
+    dialogs.Notify(notice::kValidationError, none.arg(QString::fromStdString(path)).toStdString());
     return;
   }
   const std::string fileName = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
@@ -63,6 +72,6 @@ void UpdateTransponderCommand::UpdateTransponders() {
   if (plan.NothingToDo()) return;
   m_DataBase& db = doc.Database();
   const tpupdate::ApplyResult result =
-      doc.Change("Update Transponders", [&] { return tpupdate::Apply(db, plan); });
+      doc.Change(tr("Update Transponders").toStdString(), [&] { return tpupdate::Apply(db, plan); });
   if (!result.ok) dialogs.Notify(notice::kValidationError, result.error);
 }

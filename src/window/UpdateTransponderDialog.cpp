@@ -30,23 +30,32 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString ChangesText(const std::vector<const tpupdate::TargetPlan*>& targets) {
   int changed = 0, added = 0, gone = 0, skipped = 0;
   for (const tpupdate::TargetPlan* t : targets) {
-    if (!t->satelliteSkipped.empty()) return "not added: " + Q(t->satelliteSkipped);
+    //: The Changes column of a satellite that cannot be added; %1 says why.
+    if (!t->satelliteSkipped.empty())
+      return UpdateTransponderDialog::tr("not added: %1").arg(Q(t->satelliteSkipped));
     changed += static_cast<int>(t->changed.size());
     added += static_cast<int>(t->added.size());
     gone += static_cast<int>(t->gone.size());
     skipped += static_cast<int>(t->skipped.size());
   }
+  // The Changes column: counts of transponders, joined by commas.
   QStringList parts;
-  if (changed) parts << QString("%1 changed").arg(changed);
-  if (added) parts << QString("%1 added").arg(added);
-  if (gone) parts << QString("%1 gone").arg(gone);
-  if (skipped) parts << QString("%1 skipped").arg(skipped);
-  return parts.isEmpty() ? QString("no change") : parts.join(", ");
+  //: Transponders whose tuning data the update changes.
+  if (changed) parts << UpdateTransponderDialog::tr("%n changed", "", changed);
+  //: Transponders the update adds.
+  if (added) parts << UpdateTransponderDialog::tr("%n added", "", added);
+  //: Transponders the list has and the source no longer lists.
+  if (gone) parts << UpdateTransponderDialog::tr("%n gone", "", gone);
+  //: Transponders the update cannot add.
+  if (skipped) parts << UpdateTransponderDialog::tr("%n skipped", "", skipped);
+  //: The Changes column when the update changes nothing.
+  return parts.isEmpty() ? UpdateTransponderDialog::tr("no change") : parts.join(", ");
 }
 
 // Where a source satellite goes in the channel list: "1 Astra 19.2E", or "new".
 QString DocumentText(const tpupdate::ChoiceRow& row) {
-  if (row.documentSlots.empty()) return "new";
+  //: The "In the list" column of a satellite the channel list does not have yet.
+  if (row.documentSlots.empty()) return UpdateTransponderDialog::tr("new");
   QStringList numbers;
   for (int s : row.documentSlots) numbers << QString::number(s + 1);
   return numbers.join(", ") + " " + Q(row.documentName).trimmed();
@@ -60,25 +69,26 @@ UpdateTransponderDialog::UpdateTransponderDialog(const std::string& fileName,
       m_choices(choices),
       m_terrestrial(choices.Kind() == tpupdate::SourceKind::Terrestrial) {
   setObjectName("UpdateTransponderDialog");
-  setWindowTitle("Update Transponders");
+  setWindowTitle(tr("Update Transponders"));
   auto* layout = new QVBoxLayout(this);
 
   int transponders = 0;
   for (const tpupdate::ChoiceRow& row : choices.Rows()) transponders += row.transponders;
-  const QString what = m_terrestrial ? "regions" : "satellites";
-  layout->addWidget(new QLabel(QString("%1: %2 %3, %4 transponders.")
-                                   .arg(Q(fileName))
-                                   .arg(choices.Rows().size())
-                                   .arg(what)
-                                   .arg(transponders),
-                               this));
+  const int rows = static_cast<int>(choices.Rows().size());
+  //: %1 the source's file name, %2 its regions or satellites, %3 its transponders
+  //: ("satellites.xml: 200 satellites, 4000 transponders.").
+  layout->addWidget(new QLabel(
+      tr("%1: %2, %3.")
+          .arg(Q(fileName), m_terrestrial ? tr("%n regions", "", rows) : tr("%n satellites", "", rows),
+               tr("%n transponders", "", transponders)),
+      this));
 
   auto* split = new QSplitter(Qt::Horizontal, this);
   auto* left = new QWidget(split);
   auto* leftLayout = new QVBoxLayout(left);
   leftLayout->setContentsMargins(0, 0, 0, 0);
-  auto* listLabel = new QLabel(m_terrestrial ? "&Regions (check the one to take):"
-                                             : "&Satellites (checked ones are updated or added):",
+  auto* listLabel = new QLabel(m_terrestrial ? tr("&Regions (check the one to take):")
+                                             : tr("&Satellites (checked ones are updated or added):"),
                                left);
   m_list = new QTreeWidget(left);
   m_list->setObjectName("TV_UpdateSources");
@@ -86,9 +96,11 @@ UpdateTransponderDialog::UpdateTransponderDialog(const std::string& fileName,
   m_list->setUniformRowHeights(true);
   m_list->setAllColumnsShowFocus(true);
   if (m_terrestrial)
-    m_list->setHeaderLabels({"Region", "Country", "Transponders", "Changes"});
+    m_list->setHeaderLabels({tr("Region"), tr("Country"), tr("Transponders"), tr("Changes")});
   else
-    m_list->setHeaderLabels({"Position", "Satellite", "Transponders", "In the list", "Changes"});
+    m_list->setHeaderLabels({tr("Position"), tr("Satellite"), tr("Transponders"),
+                             //: Column head: the satellite of the channel list that the row updates.
+                             tr("In the list"), tr("Changes")});
   listLabel->setBuddy(m_list);
   leftLayout->addWidget(listLabel);
   leftLayout->addWidget(m_list);
@@ -96,7 +108,7 @@ UpdateTransponderDialog::UpdateTransponderDialog(const std::string& fileName,
   auto* right = new QWidget(split);
   auto* rightLayout = new QVBoxLayout(right);
   rightLayout->setContentsMargins(0, 0, 0, 0);
-  auto* previewLabel = new QLabel("Pre&view of the current row:", right);
+  auto* previewLabel = new QLabel(tr("Pre&view of the current row:"), right);
   m_preview = new QPlainTextEdit(right);
   m_preview->setObjectName("TE_UpdatePreview");
   m_preview->setReadOnly(true);
@@ -120,14 +132,15 @@ UpdateTransponderDialog::UpdateTransponderDialog(const std::string& fileName,
   m_tolerance->setRange(0, tpupdate::kMaxToleranceKHz / 1000.0);
   m_tolerance->setDecimals(3);
   m_tolerance->setSingleStep(0.5);
-  m_tolerance->setSuffix(" MHz");
+  //: The unit after the tolerance's number; keep the space before it.
+  m_tolerance->setSuffix(tr(" MHz"));
   m_tolerance->setValue(choices.ToleranceKHz() / 1000.0);
-  auto* toleranceLabel = new QLabel("&Tolerance:", this);
+  auto* toleranceLabel = new QLabel(tr("&Tolerance:"), this);
   toleranceLabel->setBuddy(m_tolerance);
-  m_removeGone = new QCheckBox("Re&move gone transponders with their services", this);
+  m_removeGone = new QCheckBox(tr("Re&move gone transponders with their services"), this);
   m_removeGone->setObjectName("CB_RemoveGone");
   m_removeGone->setChecked(choices.RemoveGone());
-  m_includeT2 = new QCheckBox("Include DVB-T&2", this);
+  m_includeT2 = new QCheckBox(tr("Include DVB-T&2"), this);
   m_includeT2->setObjectName("CB_IncludeT2");
   m_includeT2->setChecked(choices.IncludeT2());
   options->addWidget(toleranceLabel);
@@ -147,9 +160,9 @@ UpdateTransponderDialog::UpdateTransponderDialog(const std::string& fileName,
   layout->addWidget(m_totals);
 
   auto* buttons = new QDialogButtonBox(this);
-  m_apply = buttons->addButton("&Apply", QDialogButtonBox::AcceptRole);
+  m_apply = buttons->addButton(tr("&Apply"), QDialogButtonBox::AcceptRole);
   m_apply->setObjectName("PB_ApplyUpdate");
-  QPushButton* report = buttons->addButton("&Report...", QDialogButtonBox::ActionRole);
+  QPushButton* report = buttons->addButton(tr("&Report..."), QDialogButtonBox::ActionRole);
   report->setObjectName("PB_UpdateReport");
   QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
   // Enter in the list must not apply: Apply is chosen by name (Alt+A) or with the focus on it.
@@ -266,7 +279,7 @@ void UpdateTransponderDialog::Refresh() {
   const bool regionChosen =
       std::any_of(rows.begin(), rows.end(), [](const tpupdate::ChoiceRow& r) { return r.chosen; });
   if (m_terrestrial && !regionChosen)
-    m_totals->setText("Check the region to take.");
+    m_totals->setText(tr("Check the region to take."));
   else
     m_totals->setText(Q(plan.ok ? tpupdate::RenderTotalsText(plan) : plan.error).trimmed());
   m_apply->setEnabled(m_choices.CanApply());
@@ -287,12 +300,16 @@ void UpdateTransponderDialog::ShowPreview() {
     text = row.name + "\n  " + row.unusable + "\n";
   } else if (!row.chosen) {
     if (m_terrestrial)
-      text = "Check this region to update the terrestrial list from it.\n";
+      text = tr("Check this region to update the terrestrial list from it.").toStdString() + "\n";
     else if (row.documentSlots.empty())
-      text = "Not in the channel list. Check it to add it as a new satellite.\n";
+      text = tr("Not in the channel list. Check it to add it as a new satellite.").toStdString() + "\n";
     else
-      text = "Not checked: satellite " + std::to_string(row.documentSlots.front() + 1) + " \"" +
-             row.documentName + "\" stays as it is.\n";
+      //: %1 the satellite's number in the channel list, %2 its name.
+      text = tr("Not checked: satellite %1 \"%2\" stays as it is.")
+                 .arg(row.documentSlots.front() + 1)
+                 .arg(Q(row.documentName))
+                 .toStdString() +
+             "\n";
   } else if (!plan.ok) {
     text = plan.error + "\n";
   } else {
@@ -305,7 +322,7 @@ void UpdateTransponderDialog::ShowPreview() {
 
 void UpdateTransponderDialog::ShowFullReport() {
   Refresh();
-  QtListToolDialogs(this).ShowReport("Update Transponders",
+  QtListToolDialogs(this).ShowReport(tr("Update Transponders").toStdString(),
                                      tpupdate::RenderPlanText(m_choices.CurrentPlan()));
 }
 

@@ -17,7 +17,8 @@
 TFormUpgrade::TFormUpgrade(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("FormUpgrade");
-  setWindowTitle("FormUpgrade");
+  //: Title of the transfer window until a transfer names it.
+  setWindowTitle(tr("FormUpgrade"));
   setFixedSize(484, 200);
   // A progress window left open must not keep the program running once the main window closes.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -26,13 +27,17 @@ TFormUpgrade::TFormUpgrade(QWidget* parent)
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(8);
   grid->setVerticalSpacing(8);
-  m_E_Com = AddField(grid, 0, 0, "Shape_ComState", "COM:", "E_Com", &m_Shape_ComState);
-  m_E_Com->setText("COM 1");
+  //: The serial port; its field shows the port's name.
+  m_E_Com = AddField(grid, 0, 0, "Shape_ComState", tr("COM:"), "E_Com", &m_Shape_ComState);
+  //: A serial port by its number.
+  m_E_Com->setText(tr("COM %1").arg(1));
   m_Shape_ComState->setAutoFillBackground(true);
-  m_E_Bau = AddField(grid, 0, 2, "Label4", "Baudrates:", "E_Bau");
-  m_E_Bau->setText("115200[bps]");
-  m_E_FileName = AddField(grid, 1, 0, "Label_FileName", "File Name:", "E_FileName");
-  m_E_Start = AddField(grid, 2, 0, "Label_State", "Nonce State:", "E_Start");
+  m_E_Bau = AddField(grid, 0, 2, "Label4", tr("Baudrates:"), "E_Bau");
+  //: The line speed of the serial port, in bits per second.
+  m_E_Bau->setText(tr("%1[bps]").arg(115200));
+  m_E_FileName = AddField(grid, 1, 0, "Label_FileName", tr("File Name:"), "E_FileName");
+  //: The field that shows what the transfer is doing now.
+  m_E_Start = AddField(grid, 2, 0, "Label_State", tr("Nonce State:"), "E_Start");
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
   outer->addLayout(grid);
@@ -50,7 +55,7 @@ TFormUpgrade::TFormUpgrade(QWidget* parent)
   auto* bottomLayout = new QHBoxLayout(bottom);
   bottomLayout->setContentsMargins(0, 0, 0, 0);
   bottomLayout->addStretch(1);
-  m_SB_Cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel", bottom);
+  m_SB_Cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), bottom);
   m_SB_Cancel->setObjectName("SB_Cancel");
   m_SB_Cancel->setMinimumWidth(96);
   bottomLayout->addWidget(m_SB_Cancel);
