@@ -97,9 +97,6 @@ class TestTranslations : public QObject {
 
   bool IsData(const QString& raw) const {
     const QString text = raw.trimmed();
-    // The transponder update's totals are its report's, which the command line prints as well:
-    // the dialog shows that report as it is.
-    if (text.startsWith("Total: ")) return true;
     if (text.isEmpty() || NoWords(text) || Marked(text)) return true;
     // A data text in a list ("12:  Das Erste"), a label with a position ("[ 19.2 E]") or a unit.
     for (const QString& d : m_data)
@@ -113,6 +110,9 @@ class TestTranslations : public QObject {
   QStringList Unmarked(QWidget* root) const {
     QStringList found;
     auto check = [&](const QString& text, const QObject* where) {
+      // The transponder update's totals are its report's, which the command line prints too: the
+      // dialog shows that report as it is.
+      if (where->objectName() == "L_UpdateTotals") return;
       if (!IsData(text)) found << where->objectName() + ": \"" + text + "\"";
     };
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
