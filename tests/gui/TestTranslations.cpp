@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -22,9 +23,11 @@
 #include <QTranslator>
 #include <QTreeWidget>
 
+#include "LayoutChecks.h"
 #include "PageFixture.h"
 #include "SatellitesXml.h"
 #include "ScriptedListToolDialogs.h"
+#include "WindowTests.h"
 #include "app/AppInfo.h"
 #include "app/WindowLanguages.h"
 #include "link/window/TFormUpgrade.h"
@@ -37,6 +40,7 @@
 #include "window/TFormOptions.h"
 #include "window/TFormSelectSat.h"
 #include "window/TtUsesForm.h"
+#include "window/WindowTranslation.h"
 
 namespace {
 
@@ -157,6 +161,48 @@ class TestTranslations : public QObject {
     return found;
   }
 
+  // Replaces every translation installed with those of `code` (the window's own and Qt's), as the
+  // program installs them at start-up, and opens the demo file in a new window. An empty code
+  // puts the marking translation back.
+  void Reopen(const char* code) {
+    f.CloseWindow();
+    for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(t);
+      delete t;
+    }
+    QCoreApplication::removeTranslator(&m_marking);
+    qApp->setLayoutDirection(Qt::LeftToRight);
+    if (*code)
+      QCOMPARE(QString::fromStdString(InstallWindowLanguage(*qApp, code)), QString(code));
+    else
+      QCoreApplication::installTranslator(&m_marking);
+    f.OpenWindow();
+    CollectData();
+  }
+
+  // The edits a user makes on a few pages, by the controls' names, never by their texts.
+  void MakeEdits() {
+    auto* name = f.Find<QLineEdit>("E_SerName");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, "Same Edits");
+    auto* vid = f.Find<QLineEdit>("E_Vid");
+    vid->setFocus();
+    vid->selectAll();
+    QTest::keyClicks(vid, "1234");
+    f.Find<QToolButton>("SB_Lock")->click();
+    f.form->PageControl()->setCurrentIndex(TabIndex(PageTab::System));
+    auto* brightness = f.Find<QComboBox>("CB_VidBri");
+    const int item = brightness->currentIndex() == 2 ? 3 : 2;
+    brightness->setCurrentIndex(item);
+    emit brightness->activated(item);
+    f.form->PageControl()->setCurrentIndex(TabIndex(PageTab::Satellite));
+    auto* satellite = f.Find<QLineEdit>("E_AntName");
+    satellite->setFocus();
+    satellite->selectAll();
+    QTest::keyClicks(satellite, "Same Sat");
+  }
+
   // Walks the modal dialog that `open` shows, then closes it.
   QStringList UnmarkedInModal(const std::function<void()>& open) {
     QStringList found;
@@ -237,6 +283,60 @@ class TestTranslations : public QObject {
     add("find duplicates", UnmarkedInModal([&] { f.form->ListTools().FindDuplicates(); }));
     found.removeDuplicates();
     QVERIFY2(found.isEmpty(), qPrintable(found.join("\n")));
+  }
+
+  // German has the longest texts: every page from the minimum size up and every dialog show
+  // their texts whole, nothing cut or overlapping.
+  void germanFitsEveryPageAndDialog() {
+    Reopen("de");
+    QStringList faults;
+    for (const QSize size : {f.form->minimumSize(), QSize(1280, 800)})
+      faults << layoutcheck::PageFaults(f, size);
+    for (QWidget* dialog :
+         std::initializer_list<QWidget*>{f.form->OptionsForm(), f.form->SelectSatForm(), f.page->FindForm(),
+                                         &f.form->transfers.FormUpgrade()}) {
+      dialog->show();
+      QCoreApplication::processEvents();
+      QStringList found;
+      layoutcheck::CheckLaidOut(dialog, &found);
+      for (const QString& fault : found) faults << dialog->objectName() + ": " + fault;
+      dialog->hide();
+    }
+    Reopen("");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+  }
+
+  // Arabic and Persian lay the window out from right to left.
+  void arabicAndPersianAreMirrored() {
+    for (const char* code : {"ar", "fa"}) {
+      Reopen(code);
+      QVERIFY(f.form->isRightToLeft());
+      QVERIFY(f.Grid()->isRightToLeft());
+      QVERIFY(f.form->PageControl()->tabBar()->isRightToLeft());
+    }
+    Reopen("");
+    QVERIFY(!f.form->isRightToLeft());
+  }
+
+  // The language is the window's only: the same edits save the same bytes in any language.
+  void theSameEditsSaveTheSameFileInEveryLanguage() {
+    QByteArray english;
+    for (const char* code : {"en", "de", "ar"}) {
+      Reopen(code);
+      MakeEdits();
+      const QString saved = f.dir.filePath(QString("saved-%1.dld").arg(code));
+      f.dialogs->paths.push_back(saved.toStdString());
+      f.form->findChild<QAction*>("Menu_SaveToData")->trigger();
+      QVERIFY2(f.dialogs->MessageTexts().empty(),
+               f.dialogs->MessageTexts().empty() ? "" : f.dialogs->MessageTexts().back().c_str());
+      const QByteArray bytes = ReadAll(saved);
+      QVERIFY(!bytes.isEmpty());
+      if (english.isEmpty())
+        english = bytes;
+      else
+        QVERIFY2(bytes == english, code);
+    }
+    Reopen("");
   }
 };
 
