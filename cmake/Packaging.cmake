@@ -21,11 +21,14 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the programs link come from dpkg-shlibdeps (package dpkg-dev); without it the
 # Debian 12 packages are named here.
 find_program(TORVANE_DPKG_SHLIBDEPS dpkg-shlibdeps)
+# Qt's own translations (the standard dialogs and buttons in the window's language) are no library
+# the programs link, so they are named either way; CPack adds the found libraries to them.
 if(TORVANE_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libc6, libstdc++6, libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), libqt6serialport6 (>= 6.4), libqt6printsupport6 (>= 6.4), liblzo2-2, libicu72")
+      "libc6, libstdc++6, libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), libqt6serialport6 (>= 6.4), libqt6printsupport6 (>= 6.4), liblzo2-2, libicu72, qt6-translations-l10n")
 endif()
 
 include(CPack)

@@ -55,7 +55,7 @@ echo "Depends: $depends"
 # The package names alone, one a line.
 depends_names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/ //g' | grep .)
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6serialport6 libqt6printsupport6 \
-  liblzo2-2; do
+  liblzo2-2 qt6-translations-l10n; do
   check "depends on $lib" grep -qxF "$lib" <<<"$depends_names"
 done
 # Every dependency must be a package Debian offers (checked when apt has its package lists).
